@@ -1,0 +1,175 @@
+#include "driver.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+bool
+Result::exited(int code) const
+{
+	return !timed_out && WIFEXITED(status) && WEXITSTATUS(status) == code;
+}
+
+bool
+Result::killed_by(int sig) const
+{
+	return !timed_out && WIFSIGNALED(status) && WTERMSIG(status) == sig;
+}
+
+static void
+fail(const char *what)
+{
+	throw std::runtime_error(std::string(what) + ": " + strerror(errno));
+}
+
+static void
+child(const Options &opt, int out_w, int err_w)
+{
+	int null = open("/dev/null", O_RDONLY);
+	dup2(null, 0);
+	if (opt.out_to.empty())
+		dup2(out_w, 1);
+	else if (opt.out_to == "-")
+		close(1);
+	else {
+		int fd = open(opt.out_to.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+		              0644);
+		if (fd < 0)
+			_exit(127);
+		dup2(fd, 1);
+	}
+	dup2(err_w, 2);
+	signal(SIGPIPE, opt.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+	if (opt.file_limit > 0) {
+		struct rlimit rl = {rlim_t(opt.file_limit),
+		                    rlim_t(opt.file_limit)};
+		setrlimit(RLIMIT_FSIZE, &rl);
+		signal(SIGXFSZ, SIG_IGN);
+	}
+	std::vector<char *> argv;
+	argv.push_back(const_cast<char *>(DOUBLING_CHAIN));
+	for (auto &a : opt.args)
+		argv.push_back(const_cast<char *>(a.c_str()));
+	argv.push_back(nullptr);
+	for (int fd = 3; fd < 1024; fd++)
+		close(fd);
+	execv(argv[0], argv.data());
+	_exit(127);
+}
+
+Result
+run(const Options &opt)
+{
+	int out[2], err[2];
+	if (pipe(out) < 0 || pipe(err) < 0)
+		fail("pipe");
+	pid_t pid = fork();
+	if (pid < 0)
+		fail("fork");
+	if (pid == 0)
+		child(opt, out[1], err[1]);
+	close(out[1]);
+	close(err[1]);
+
+	Result r;
+	struct pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+	time_t deadline = time(nullptr) + opt.timeout_seconds;
+	char buf[1 << 16];
+	while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+		if (time(nullptr) > deadline) {
+			kill(pid, SIGKILL);
+			r.timed_out = true;
+			break;
+		}
+		if (poll(fds, 2, 1000) < 0 && errno != EINTR)
+			fail("poll");
+		for (int k = 0; k < 2; k++) {
+			if (fds[k].fd < 0 ||
+			    !(fds[k].revents & (POLLIN | POLLHUP)))
+				continue;
+			std::string &dst = k == 0 ? r.out : r.err;
+			ssize_t got = read(fds[k].fd, buf, sizeof buf);
+			if (got > 0)
+				dst.append(buf, size_t(got));
+			bool enough =
+			    k == 0 && opt.keep && dst.size() >= opt.keep;
+			if (got <= 0 || enough) {
+				if (enough)
+					dst.resize(opt.keep);
+				close(fds[k].fd);
+				fds[k].fd = -1;
+			}
+		}
+	}
+	for (auto &f : fds)
+		if (f.fd >= 0)
+			close(f.fd);
+	waitpid(pid, &r.status, 0);
+	return r;
+}
+
+Result
+run(std::vector<std::string> args)
+{
+	Options opt;
+	opt.args = std::move(args);
+	return run(opt);
+}
+
+Result
+run_seeded(const Options &opt, long long n, std::string *want,
+           long long max_lines)
+{
+	time_t before = time(nullptr);
+	Result r = run(opt);
+	time_t after = time(nullptr);
+	unsigned seed = unsigned(before);
+	for (time_t t = before; t <= after; t++) {
+		std::string start = expected(n, unsigned(t), 64);
+		if (r.out.compare(0, start.size(), start) == 0) {
+			seed = unsigned(t);
+			break;
+		}
+	}
+	*want = expected(n, seed, max_lines);
+	return r;
+}
+
+std::string
+expected(long long n, unsigned seed, long long max_lines)
+{
+	std::string s;
+	char line[64];
+	srand(seed);
+	for (long long i = 1; i <= n; i++)
+		for (long long d = 1; i + d <= n; d *= 2) {
+			if (max_lines-- == 0)
+				return s;
+			snprintf(line, sizeof line, "v%lld v%lld %d\n", i,
+			         i + d, rand() % 999 + 1);
+			s += line;
+		}
+	return s;
+}
+
+std::vector<std::string>
+lines(const std::string &text)
+{
+	std::vector<std::string> v;
+	size_t at = 0, nl;
+	while ((nl = text.find('\n', at)) != std::string::npos) {
+		v.push_back(text.substr(at, nl - at));
+		at = nl + 1;
+	}
+	if (at < text.size())
+		v.push_back(text.substr(at)); // an unfinished last line
+	return v;
+}
