@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +116,12 @@ run(const Options &opt)
 		if (f.fd >= 0)
 			close(f.fd);
 	waitpid(pid, &r.status, 0);
+	struct stat st;
+	if (!opt.out_to.empty() && stat(opt.out_to.c_str(), &st) == 0 &&
+	    S_ISREG(st.st_mode)) {
+		std::ifstream f(opt.out_to, std::ios::binary);
+		r.out.assign(std::istreambuf_iterator<char>(f), {});
+	}
 	return r;
 }
 

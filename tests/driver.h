@@ -6,7 +6,7 @@
 #include <vector>
 
 struct Result {
-	std::string out; // standard output, as far as it was read
+	std::string out; // standard output as far as read, or the file's text
 	std::string err; // standard error
 	int status = -1; // as waitpid reports it
 	bool timed_out = false;
@@ -18,7 +18,7 @@ struct Result {
 struct Options {
 	std::vector<std::string> args;
 	// Where standard output goes: a pipe the test reads (empty), a
-	// file path, or closed ("-").
+	// file path (a regular file is read back into out), or closed ("-").
 	std::string out_to;
 	// Close the reading end after this many bytes; 0 reads it all.
 	size_t keep = 0;

@@ -1,0 +1,101 @@
+// A failed write is the one error the program reports.
+#include "driver.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+std::string
+message(int err)
+{
+	return std::string("doubling-chain: write error: ") + strerror(err) +
+	       "\n";
+}
+
+TEST(Errors, FailedWriteSaysSoAndExitsOne)
+{
+	const struct {
+		const char *arg;
+		const char *out_to;
+		int err;
+	} cases[] = {
+	    {"10", "/dev/full", ENOSPC},      // fails only at the last flush
+	    {"1000000", "/dev/full", ENOSPC}, // fails mid-run
+	    // Must stop at the first failure, not generate for hours; the
+	    // driver's timeout only guards against a hang.
+	    {"2147483647", "/dev/full", ENOSPC},
+	    {"10", "-", EBADF},
+	    {"1000000", "-", EBADF},
+	};
+	for (auto &c : cases) {
+		Options opt;
+		opt.args = {c.arg};
+		opt.out_to = c.out_to;
+		Result r = run(opt);
+		EXPECT_TRUE(r.exited(1)) << c.arg << " " << c.out_to;
+		EXPECT_EQ(r.err, message(c.err)) << c.arg << " " << c.out_to;
+	}
+}
+
+TEST(Errors, EmptyGraphSucceedsWhereverOutputGoes)
+{
+	for (const char *arg : {"1", "0", "-3", "abc"})
+		for (const char *out_to : {"/dev/full", "-"}) {
+			Options opt;
+			opt.args = {arg};
+			opt.out_to = out_to;
+			Result r = run(opt);
+			EXPECT_TRUE(r.exited(0)) << arg << " " << out_to;
+			EXPECT_EQ(r.err, "") << arg << " " << out_to;
+		}
+}
+
+// A full file: everything up to the limit is there and correct, then the
+// error is reported.
+TEST(Errors, FileSizeLimitKeepsEverythingBeforeIt)
+{
+	char path[] = "/tmp/doubling-chain-test-XXXXXX";
+	int fd = mkstemp(path);
+	ASSERT_GE(fd, 0);
+	close(fd);
+	Options opt;
+	opt.args = {"100000"};
+	opt.out_to = path;
+	opt.file_limit = 100000;
+	std::string want;
+	Result r = run_seeded(opt, 100000, &want);
+	unlink(path);
+	EXPECT_TRUE(r.exited(1));
+	EXPECT_EQ(r.err, message(EFBIG));
+	EXPECT_EQ(r.out.size(), 100000u);
+	EXPECT_TRUE(want.compare(0, r.out.size(), r.out) == 0);
+}
+
+// A reader that goes away: by default the signal ends the program, as
+// pipelines expect; with SIGPIPE ignored it is a write error like any other.
+TEST(Errors, ReaderHangsUp)
+{
+	for (bool ignore : {false, true}) {
+		Options opt;
+		opt.args = {"1000000"};
+		opt.keep = 100000;
+		opt.ignore_sigpipe = ignore;
+		std::string want;
+		Result r = run_seeded(opt, 1000000, &want, 10000);
+		if (ignore) {
+			EXPECT_TRUE(r.exited(1)) << r.status;
+			EXPECT_EQ(r.err, message(EPIPE));
+		} else {
+			EXPECT_TRUE(r.killed_by(SIGPIPE)) << r.status;
+			EXPECT_EQ(r.err, "");
+		}
+		EXPECT_EQ(r.out, want.substr(0, r.out.size()));
+		EXPECT_EQ(r.out.size(), opt.keep);
+	}
+}
+
+} // namespace
