@@ -58,7 +58,7 @@ child(const Options &opt, int out_w, int err_w)
 		signal(SIGXFSZ, SIG_IGN);
 	}
 	std::vector<char *> argv;
-	argv.push_back(const_cast<char *>(DOUBLING_CHAIN));
+	argv.push_back(const_cast<char *>(opt.program.c_str()));
 	for (auto &a : opt.args)
 		argv.push_back(const_cast<char *>(a.c_str()));
 	argv.push_back(nullptr);
@@ -126,7 +126,7 @@ run(const Options &opt)
 }
 
 Result
-run(std::vector<std::string> args)
+run_args(std::vector<std::string> args)
 {
 	Options opt;
 	opt.args = std::move(args);

@@ -16,6 +16,7 @@ struct Result {
 };
 
 struct Options {
+	std::string program = DOUBLING_CHAIN;
 	std::vector<std::string> args;
 	// Where standard output goes: a pipe the test reads (empty), a
 	// file path (a regular file is read back into out), or closed ("-").
@@ -30,7 +31,7 @@ struct Options {
 };
 
 Result run(const Options &opt);
-Result run(std::vector<std::string> args);
+Result run_args(std::vector<std::string> args);
 
 // The edge list for n, weighted from rand() after srand(seed), cut after
 // max_lines lines: the plain reference the program must match byte for byte.

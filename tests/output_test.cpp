@@ -80,7 +80,7 @@ TEST(Output, LineCountLastLineAndWeightRange)
 			for (long long m = 1; m < n; m++)
 				for (long long v = m; v; v >>= 1)
 					want++;
-		Result r = run({std::to_string(n)});
+		Result r = run_args({std::to_string(n)});
 		ASSERT_TRUE(r.exited(0)) << n;
 		std::vector<std::string> got = lines(r.out);
 		ASSERT_EQ((long long)got.size(), want) << n;

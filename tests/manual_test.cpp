@@ -1,0 +1,111 @@
+// The manual page renders cleanly, its examples run, and installing puts it
+// and the program where man and the shell look for them.
+#include "driver.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+Result
+sh(const std::string &command)
+{
+	Options opt;
+	opt.program = "/bin/sh";
+	opt.args = {"-c", command};
+	return run(opt);
+}
+
+bool
+have_man()
+{
+	return sh("command -v man").exited(0);
+}
+
+Result
+render(const std::string &page)
+{
+	return sh("LC_ALL=C MANWIDTH=80 man --warnings -l '" + page + "'");
+}
+
+std::string
+scratch_dir()
+{
+	char dir[] = "/tmp/doubling-chain-test-XXXXXX";
+	if (!mkdtemp(dir))
+		return "";
+	return dir;
+}
+
+TEST(Manual, RendersWithoutWarnings)
+{
+	if (!have_man())
+		GTEST_SKIP() << "man is not installed (Debian package man-db)";
+	Result r = render(MANUAL);
+	EXPECT_TRUE(r.exited(0));
+	EXPECT_EQ(r.err, "");
+	for (const char *section :
+	     {"NAME", "SYNOPSIS", "DESCRIPTION", "OUTPUT FORMAT", "EXIT STATUS",
+	      "EXAMPLES", "NOTES"})
+		EXPECT_NE(r.out.find("\n" + std::string(section) + "\n"),
+		          std::string::npos)
+		    << section;
+}
+
+// Every "$ command" line under EXAMPLES, as a reader would type it.
+TEST(Manual, EveryExampleRuns)
+{
+	if (!have_man())
+		GTEST_SKIP() << "man is not installed (Debian package man-db)";
+	std::vector<std::string> commands;
+	bool in_examples = false;
+	for (const std::string &l : lines(render(MANUAL).out)) {
+		if (!l.empty() && l[0] != ' ')
+			in_examples = l == "EXAMPLES";
+		size_t at = l.find_first_not_of(' ');
+		if (in_examples && at != std::string::npos &&
+		    l.compare(at, 2, "$ ") == 0)
+			commands.push_back(l.substr(at + 2));
+	}
+	ASSERT_GE(commands.size(), 4u);
+
+	std::string dir = scratch_dir();
+	ASSERT_NE(dir, "");
+	std::string bin = DOUBLING_CHAIN;
+	bin.erase(bin.rfind('/'));
+	for (const std::string &c : commands) {
+		Result r =
+		    sh("cd " + dir + " && PATH=" + bin + ":$PATH && " + c);
+		EXPECT_TRUE(r.exited(0)) << c << "\n" << r.err;
+		EXPECT_EQ(r.err, "") << c;
+		EXPECT_NE(r.out.size() + (c.find('>') != std::string::npos), 0u)
+		    << c;
+	}
+	sh("rm -rf " + dir);
+}
+
+TEST(Install, PutsProgramAndManualUnderThePrefix)
+{
+	std::string prefix = scratch_dir();
+	ASSERT_NE(prefix, "");
+	Result r = sh(std::string(CMAKE) +
+	              " --install " BUILD_DIR " --prefix " + prefix);
+	ASSERT_TRUE(r.exited(0)) << r.err;
+
+	Options opt;
+	opt.program = prefix + "/bin/doubling-chain";
+	opt.args = {"2"};
+	Result installed = run(opt);
+	EXPECT_TRUE(installed.exited(0));
+	EXPECT_EQ(installed.out.rfind("v1 v2 ", 0), 0u);
+
+	std::string page = prefix + "/share/man/man1/doubling-chain.1";
+	EXPECT_TRUE(sh("test -f " + page).exited(0));
+	if (have_man()) {
+		EXPECT_EQ(render(page).err, "");
+	}
+	sh("rm -rf " + prefix);
+}
+
+} // namespace
