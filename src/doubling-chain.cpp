@@ -74,7 +74,7 @@ main(int argc, char *argv[])
 	std::srand(static_cast<unsigned>(std::time(nullptr)));
 	if (argc == 2) {
 		// Read as atoi does, but saturate: atoi is undefined out of
-		// range, and glibc's wraps "4294967306" round to 10.
+		// range, and glibc's turns "4294967306" into 10.
 		long v = std::strtol(argv[1], nullptr, 10);
 		n = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : int(v);
 	}

@@ -71,15 +71,11 @@ TEST(Output, MatchesReferenceAcrossDigitCarries)
 TEST(Output, LineCountLastLineAndWeightRange)
 {
 	const std::pair<long long, long long> counts[] = {
-	    {1, 0},     {2, 1},    {3, 3},     {4, 5},
-	    {5, 8},     {8, 17},   {10, 25},   {16, 49},
-	    {100, 573}, {1000, 0}, {65537, 0}, {100000, 1568929},
+	    {1, 0},     {2, 1},       {3, 3},          {4, 5},
+	    {5, 8},     {8, 17},      {10, 25},        {16, 49},
+	    {100, 573}, {1000, 8977}, {65537, 983058}, {100000, 1568929},
 	};
 	for (auto [n, want] : counts) {
-		if (want == 0 && n > 1) // from the formula: sum of bitlength(m)
-			for (long long m = 1; m < n; m++)
-				for (long long v = m; v; v >>= 1)
-					want++;
 		Result r = run_args({std::to_string(n)});
 		ASSERT_TRUE(r.exited(0)) << n;
 		std::vector<std::string> got = lines(r.out);
