@@ -79,8 +79,9 @@ TEST(Manual, EveryExampleRuns)
 		    sh("cd " + dir + " && PATH=" + bin + ":$PATH && " + c);
 		EXPECT_TRUE(r.exited(0)) << c << "\n" << r.err;
 		EXPECT_EQ(r.err, "") << c;
-		EXPECT_NE(r.out.size() + (c.find('>') != std::string::npos), 0u)
-		    << c;
+		if (c.find('>') == std::string::npos) { // not sent to a file
+			EXPECT_NE(r.out, "") << c;
+		}
 	}
 	sh("rm -rf " + dir);
 }
