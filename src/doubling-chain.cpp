@@ -11,8 +11,7 @@
 #include <cstring>
 #include <ctime>
 
-// Output leaves in blocks of this size: one write(2) each, as stdio passes
-// a whole block straight through when its own buffer is empty.
+// Output leaves in blocks of this size, one write(2) each.
 static constexpr size_t block = 1 << 16;
 
 // " 1\n" to " 999\n" by weight, the length in the last byte, so a weight
@@ -79,6 +78,10 @@ main(int argc, char *argv[])
 		n = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : int(v);
 	}
 
+	// The program buffers its own output; a stdio buffer as well would
+	// only split every block into two writes.
+	std::setvbuf(stdout, nullptr, _IONBF, 0);
+
 	// Lines are built here; one source vertex adds at most 31 lines of
 	// 28 bytes, and every piece is copied in 8 or 16 bytes whatever its
 	// length, hence the slack past the block.
@@ -124,9 +127,9 @@ main(int argc, char *argv[])
 			p = buf + rest;
 		}
 	}
-	// What stdio still holds is only known to be written once flushed,
-	// and closing can fail too. An empty graph has nothing to lose, so
-	// it succeeds even when standard output is unusable.
+	// Closing can fail too (some file systems report a failed write only
+	// then). An empty graph has nothing to lose, so it succeeds even when
+	// standard output is unusable.
 	if (n >= 2) {
 		put(buf, size_t(p - buf));
 		if (std::fclose(stdout) != 0)

@@ -51,11 +51,11 @@ child(const Options &opt, int out_w, int err_w)
 	}
 	dup2(err_w, 2);
 	signal(SIGPIPE, opt.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+	signal(SIGXFSZ, opt.ignore_sigxfsz ? SIG_IGN : SIG_DFL);
 	if (opt.file_limit > 0) {
 		struct rlimit rl = {rlim_t(opt.file_limit),
 		                    rlim_t(opt.file_limit)};
 		setrlimit(RLIMIT_FSIZE, &rl);
-		signal(SIGXFSZ, SIG_IGN);
 	}
 	std::vector<char *> argv;
 	argv.push_back(const_cast<char *>(opt.program.c_str()));

@@ -26,6 +26,7 @@ struct Options {
 	bool ignore_sigpipe = false;
 	// RLIMIT_FSIZE for the child, 0 for none.
 	long long file_limit = 0;
+	bool ignore_sigxfsz = false;
 	// A guard against a hung child, not a speed check.
 	int timeout_seconds = 60;
 };

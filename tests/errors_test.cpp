@@ -17,6 +17,20 @@ message(int err)
 	       "\n";
 }
 
+// The kernel's signal for a write that cannot go on ends the program
+// silently by default; ignored, the failed write is reported.
+void
+expect_signal_or_error(const Result &r, int sig, bool ignored, int err)
+{
+	if (ignored) {
+		EXPECT_TRUE(r.exited(1)) << r.status;
+		EXPECT_EQ(r.err, message(err));
+	} else {
+		EXPECT_TRUE(r.killed_by(sig)) << r.status;
+		EXPECT_EQ(r.err, "");
+	}
+}
+
 TEST(Errors, FailedWriteSaysSoAndExitsOne)
 {
 	const struct {
@@ -55,29 +69,30 @@ TEST(Errors, EmptyGraphSucceedsWhereverOutputGoes)
 		}
 }
 
-// A full file: everything up to the limit is there and correct, then the
-// error is reported.
+// A file size limit: everything up to the limit is there and correct.
 TEST(Errors, FileSizeLimitKeepsEverythingBeforeIt)
 {
-	char path[] = "/tmp/doubling-chain-test-XXXXXX";
-	int fd = mkstemp(path);
-	ASSERT_GE(fd, 0);
-	close(fd);
-	Options opt;
-	opt.args = {"100000"};
-	opt.out_to = path;
-	opt.file_limit = 100000;
-	std::string want;
-	Result r = run_seeded(opt, 100000, &want);
-	unlink(path);
-	EXPECT_TRUE(r.exited(1));
-	EXPECT_EQ(r.err, message(EFBIG));
-	EXPECT_EQ(r.out.size(), 100000u);
-	EXPECT_TRUE(want.compare(0, r.out.size(), r.out) == 0);
+	for (bool ignore : {false, true}) {
+		char path[] = "/tmp/doubling-chain-test-XXXXXX";
+		int fd = mkstemp(path);
+		ASSERT_GE(fd, 0);
+		close(fd);
+		Options opt;
+		opt.args = {"100000"};
+		opt.out_to = path;
+		opt.file_limit = 100000;
+		opt.ignore_sigxfsz = ignore;
+		std::string want;
+		Result r = run_seeded(opt, 100000, &want);
+		unlink(path);
+		expect_signal_or_error(r, SIGXFSZ, ignore, EFBIG);
+		EXPECT_EQ(r.out.size(), 100000u) << ignore;
+		EXPECT_TRUE(want.compare(0, r.out.size(), r.out) == 0)
+		    << ignore;
+	}
 }
 
-// A reader that goes away: by default the signal ends the program, as
-// pipelines expect; with SIGPIPE ignored it is a write error like any other.
+// A reader that goes away: by default the program ends as pipelines expect.
 TEST(Errors, ReaderHangsUp)
 {
 	for (bool ignore : {false, true}) {
@@ -87,13 +102,7 @@ TEST(Errors, ReaderHangsUp)
 		opt.ignore_sigpipe = ignore;
 		std::string want;
 		Result r = run_seeded(opt, 1000000, &want, 10000);
-		if (ignore) {
-			EXPECT_TRUE(r.exited(1)) << r.status;
-			EXPECT_EQ(r.err, message(EPIPE));
-		} else {
-			EXPECT_TRUE(r.killed_by(SIGPIPE)) << r.status;
-			EXPECT_EQ(r.err, "");
-		}
+		expect_signal_or_error(r, SIGPIPE, ignore, EPIPE);
 		EXPECT_EQ(r.out, want.substr(0, r.out.size()));
 		EXPECT_EQ(r.out.size(), opt.keep);
 	}

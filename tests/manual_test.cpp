@@ -1,5 +1,6 @@
-// The manual page renders cleanly, its examples run, and installing puts it
-// and the program where man and the shell look for them.
+// The manual page renders cleanly, its examples run, installing puts it and
+// the program where man and the shell look for them, and redrawing the
+// picture never spoils it.
 #include "driver.h"
 
 #include <cstdlib>
@@ -83,6 +84,52 @@ TEST(Manual, EveryExampleRuns)
 			EXPECT_NE(r.out, "") << c;
 		}
 	}
+	sh("rm -rf " + dir);
+}
+
+// A stand-in for dot keeps Graphviz out of the tests: what matters is that
+// a failed step leaves the old drawing, and no stray file, behind.
+TEST(Draw, ReplacesTheDrawingOnlyWhenEveryStepWorked)
+{
+	std::string dir = scratch_dir();
+	ASSERT_NE(dir, "");
+	std::string svg = dir + "/doubling-chain-10.svg";
+	ASSERT_TRUE(sh("cp " DRAW " " + dir + " && mkdir " + dir +
+	               "/bin && echo old >" + svg)
+	                .exited(0));
+	auto draw = [&](const std::string &prog, const std::string &dot) {
+		sh("printf '#!/bin/sh\\n%s\\n' '" + dot + "' >" + dir +
+		   "/bin/dot && chmod +x " + dir + "/bin/dot");
+		return sh("PATH=" + dir + "/bin:$PATH " + dir + "/draw " +
+		          prog);
+	};
+	const char *copy = "exec cat \"$2\""; // dot -Tsvg FILE
+	const struct {
+		const char *prog, *dot;
+	} failing[] = {
+	    {"/nonexistent/doubling-chain", copy},
+	    {"/bin/false", copy},
+	    {"/bin/true", copy}, // succeeds but draws no edges
+	    {DOUBLING_CHAIN, "exit 1"},
+	    {DOUBLING_CHAIN, "exit 0"}, // succeeds but writes nothing
+	};
+	for (auto &c : failing) {
+		Result r = draw(c.prog, c.dot);
+		EXPECT_TRUE(r.exited(1)) << c.prog << " " << c.dot;
+		EXPECT_EQ(r.err.rfind("doc/draw: ", 0), 0u) << r.err;
+		EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+		EXPECT_EQ(sh("cat " + svg).out, "old\n")
+		    << c.prog << " " << c.dot;
+		EXPECT_EQ(sh("ls -A " + dir).out,
+		          "bin\ndoubling-chain-10.svg\ndraw\n");
+	}
+
+	Result r = draw(DOUBLING_CHAIN, copy);
+	EXPECT_TRUE(r.exited(0)) << r.err;
+	std::string drawn = sh("cat " + svg).out;
+	EXPECT_NE(drawn.find("  1 -- 2 [label="), std::string::npos) << drawn;
+	EXPECT_NE(drawn.find("  9 -- 10 [label="), std::string::npos) << drawn;
+	EXPECT_EQ(sh("ls -A " + dir).out, "bin\ndoubling-chain-10.svg\ndraw\n");
 	sh("rm -rf " + dir);
 }
 
