@@ -54,37 +54,60 @@ TEST(Manual, RendersWithoutWarnings)
 		    << section;
 }
 
-// Every "$ command" line under EXAMPLES, as a reader would type it.
+// Every "$ command" line under EXAMPLES, as a reader would type it, in a
+// time zone far from UTC. An example with a pinned clock must print just
+// what the page shows under it.
 TEST(Manual, EveryExampleRuns)
 {
 	if (!have_man())
 		GTEST_SKIP() << "man is not installed (Debian package man-db)";
-	std::vector<std::string> commands;
-	bool in_examples = false;
+	struct Example {
+		std::string command, shown;
+	};
+	std::vector<Example> examples;
+	bool in_examples = false, in_example = false;
 	for (const std::string &l : lines(render(MANUAL).out)) {
 		if (!l.empty() && l[0] != ' ')
 			in_examples = l == "EXAMPLES";
 		size_t at = l.find_first_not_of(' ');
-		if (in_examples && at != std::string::npos &&
-		    l.compare(at, 2, "$ ") == 0)
-			commands.push_back(l.substr(at + 2));
+		if (!in_examples || at == std::string::npos) {
+			in_example = false;
+		} else if (l.compare(at, 2, "$ ") == 0) {
+			examples.push_back({l.substr(at + 2), ""});
+			in_example = true;
+		} else if (in_example) {
+			examples.back().shown += l.substr(at) + "\n";
+		}
 	}
-	ASSERT_GE(commands.size(), 4u);
+	ASSERT_GE(examples.size(), 5u);
 
 	std::string dir = scratch_dir();
 	ASSERT_NE(dir, "");
 	std::string bin = DOUBLING_CHAIN;
 	bin.erase(bin.rfind('/'));
-	for (const std::string &c : commands) {
-		Result r =
-		    sh("cd " + dir + " && PATH=" + bin + ":$PATH && " + c);
-		EXPECT_TRUE(r.exited(0)) << c << "\n" << r.err;
-		EXPECT_EQ(r.err, "") << c;
-		if (c.find('>') == std::string::npos) { // not sent to a file
-			EXPECT_NE(r.out, "") << c;
+	bool faketime = sh("command -v faketime").exited(0);
+	int not_run = 0;
+	for (const Example &e : examples) {
+		bool pinned = e.command.find("faketime") != std::string::npos;
+		if (pinned && !faketime) {
+			not_run++;
+			continue;
+		}
+		Result r = sh("cd " + dir + " && export PATH=" + bin +
+		              ":$PATH TZ='<+14>-14' && " + e.command);
+		EXPECT_TRUE(r.exited(0)) << e.command << "\n" << r.err;
+		EXPECT_EQ(r.err, "") << e.command;
+		if (pinned) {
+			EXPECT_EQ(r.out, e.shown) << e.command;
+		} else if (e.command.find('>') == std::string::npos) {
+			EXPECT_NE(r.out, "") << e.command; // not sent to a file
 		}
 	}
 	sh("rm -rf " + dir);
+	if (not_run > 0)
+		GTEST_SKIP() << "faketime is not installed (Debian package "
+		                "faketime): "
+		             << not_run << " pinned example(s) not run";
 }
 
 // A stand-in for dot keeps Graphviz out of the tests: what matters is that
@@ -94,8 +117,8 @@ TEST(Draw, ReplacesTheDrawingOnlyWhenEveryStepWorked)
 	std::string dir = scratch_dir();
 	ASSERT_NE(dir, "");
 	std::string svg = dir + "/doubling-chain-10.svg";
-	ASSERT_TRUE(sh("cp " DRAW " " + dir + " && mkdir " + dir +
-	               "/bin && echo old >" + svg)
+	ASSERT_TRUE(sh("cp " PROJECT_DIR "/doc/draw " + dir + " && mkdir " +
+	               dir + "/bin && echo old >" + svg)
 	                .exited(0));
 	auto draw = [&](const std::string &prog, const std::string &dot) {
 		sh("printf '#!/bin/sh\\n%s\\n' '" + dot + "' >" + dir +
@@ -133,7 +156,7 @@ TEST(Draw, ReplacesTheDrawingOnlyWhenEveryStepWorked)
 	sh("rm -rf " + dir);
 }
 
-TEST(Install, PutsProgramAndManualUnderThePrefix)
+TEST(Install, PutsProgramManualAndLicenceUnderThePrefix)
 {
 	std::string prefix = scratch_dir();
 	ASSERT_NE(prefix, "");
@@ -150,6 +173,9 @@ TEST(Install, PutsProgramAndManualUnderThePrefix)
 
 	std::string page = prefix + "/share/man/man1/doubling-chain.1";
 	EXPECT_TRUE(sh("test -f " + page).exited(0));
+	EXPECT_TRUE(sh("cmp " + prefix + "/share/doc/doubling-chain/LICENSE " +
+	               PROJECT_DIR "/LICENSE")
+	                .exited(0));
 	if (have_man()) {
 		EXPECT_EQ(render(page).err, "");
 	}

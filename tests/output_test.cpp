@@ -40,6 +40,12 @@ TEST(Output, MatchesReferenceForEachWayOfGivingTheCount)
 	    {{"0x10"}, 0},
 	    {{"-4294967306"}, 0}, // below the 32-bit range: empty
 	    {{"-99999999999999999999999"}, 0},
+	    // There are no options: they are read as counts, or ignored.
+	    {{"--help"}, 0},
+	    {{"-h"}, 0},
+	    {{"-n", "5"}, 10},
+	    {{"1e6"}, 1},
+	    {{"1,000"}, 1},
 	};
 	for (const Case &c : cases) {
 		Options opt;
