@@ -182,3 +182,10 @@ lines(const std::string &text)
 		v.push_back(text.substr(at)); // an unfinished last line
 	return v;
 }
+
+std::string
+scratch_dir()
+{
+	char dir[] = "/tmp/doubling-chain-test-XXXXXX";
+	return mkdtemp(dir) ? dir : "";
+}

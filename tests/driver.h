@@ -45,3 +45,6 @@ Result run_seeded(const Options &opt, long long n, std::string *want,
                   long long max_lines = -1);
 
 std::vector<std::string> lines(const std::string &text);
+
+// A new empty directory under /tmp, or "" if none could be made.
+std::string scratch_dir();

@@ -30,15 +30,6 @@ render(const std::string &page)
 	return sh("LC_ALL=C MANWIDTH=80 man --warnings -l '" + page + "'");
 }
 
-std::string
-scratch_dir()
-{
-	char dir[] = "/tmp/doubling-chain-test-XXXXXX";
-	if (!mkdtemp(dir))
-		return "";
-	return dir;
-}
-
 TEST(Manual, RendersWithoutWarnings)
 {
 	if (!have_man())

@@ -23,13 +23,6 @@ recipe(const std::string &dir, const std::string &command)
 }
 
 std::string
-scratch_dir()
-{
-	char dir[] = "/tmp/doubling-chain-test-XXXXXX";
-	return mkdtemp(dir) ? dir : "";
-}
-
-std::string
 slurp(const std::string &dir, const std::string &file)
 {
 	return recipe(dir, "cat " + file).out;
