@@ -189,3 +189,16 @@ scratch_dir()
 	char dir[] = "/tmp/doubling-chain-test-XXXXXX";
 	return mkdtemp(dir) ? dir : "";
 }
+
+std::string
+user_env()
+{
+	std::string bin = DOUBLING_CHAIN;
+	bin.erase(bin.rfind('/'));
+	// faketime preloads its library ahead of AddressSanitizer's runtime,
+	// which refuses to start so unless told that it may.
+	return "export PATH=" + bin +
+	       ":$PATH TZ='<+14>-14' "
+	       "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}"
+	       "verify_asan_link_order=0; ";
+}

@@ -46,5 +46,10 @@ Result run_seeded(const Options &opt, long long n, std::string *want,
 
 std::vector<std::string> lines(const std::string &text);
 
+// Shell commands that set up a user's environment for a documented
+// command: the program first on PATH, and a time zone far from UTC, so that
+// a recipe that is right only in UTC fails.
+std::string user_env();
+
 // A new empty directory under /tmp, or "" if none could be made.
 std::string scratch_dir();

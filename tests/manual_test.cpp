@@ -74,8 +74,6 @@ TEST(Manual, EveryExampleRuns)
 
 	std::string dir = scratch_dir();
 	ASSERT_NE(dir, "");
-	std::string bin = DOUBLING_CHAIN;
-	bin.erase(bin.rfind('/'));
 	bool faketime = sh("command -v faketime").exited(0);
 	int not_run = 0;
 	for (const Example &e : examples) {
@@ -84,8 +82,7 @@ TEST(Manual, EveryExampleRuns)
 			not_run++;
 			continue;
 		}
-		Result r = sh("cd " + dir + " && export PATH=" + bin +
-		              ":$PATH TZ='<+14>-14' && " + e.command);
+		Result r = sh("cd " + dir + " && " + user_env() + e.command);
 		EXPECT_TRUE(r.exited(0)) << e.command << "\n" << r.err;
 		EXPECT_EQ(r.err, "") << e.command;
 		if (pinned) {

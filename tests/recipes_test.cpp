@@ -8,17 +8,13 @@
 namespace
 {
 
-// The shell runs with the program first on PATH, in a scratch directory,
-// in a time zone far from UTC: a recipe that is right only in UTC fails.
 Result
 recipe(const std::string &dir, const std::string &command)
 {
-	std::string bin = DOUBLING_CHAIN;
-	bin.erase(bin.rfind('/'));
 	Options opt;
 	opt.program = "/bin/bash";
-	opt.args = {"-c", "set -euo pipefail; cd " + dir + "; export PATH=" +
-	                      bin + ":$PATH TZ='<+14>-14'; " + command};
+	opt.args = {"-c", "set -euo pipefail; cd " + dir + "; " + user_env() +
+	                      command};
 	return run(opt);
 }
 
