@@ -119,8 +119,7 @@ run(const Options &opt)
 	struct stat st;
 	if (!opt.out_to.empty() && stat(opt.out_to.c_str(), &st) == 0 &&
 	    S_ISREG(st.st_mode)) {
-		std::ifstream f(opt.out_to, std::ios::binary);
-		r.out.assign(std::istreambuf_iterator<char>(f), {});
+		r.out = read_file(opt.out_to);
 	}
 	return r;
 }
@@ -201,4 +200,20 @@ user_env()
 	       ":$PATH TZ='<+14>-14' "
 	       "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}"
 	       "verify_asan_link_order=0; ";
+}
+
+bool
+installed(const std::string &command)
+{
+	Options opt;
+	opt.program = "/bin/sh";
+	opt.args = {"-c", "command -v " + command};
+	return run(opt).exited(0);
+}
+
+std::string
+read_file(const std::string &path)
+{
+	std::ifstream f(path, std::ios::binary);
+	return {std::istreambuf_iterator<char>(f), {}};
 }

@@ -51,5 +51,11 @@ std::vector<std::string> lines(const std::string &text);
 // a recipe that is right only in UTC fails.
 std::string user_env();
 
+// Whether the shell finds the command.
+bool installed(const std::string &command);
+
+// The whole file, or "" if it cannot be read.
+std::string read_file(const std::string &path);
+
 // A new empty directory under /tmp, or "" if none could be made.
 std::string scratch_dir();

@@ -18,12 +18,6 @@ sh(const std::string &command)
 	return run(opt);
 }
 
-bool
-have_man()
-{
-	return sh("command -v man").exited(0);
-}
-
 Result
 render(const std::string &page)
 {
@@ -32,7 +26,7 @@ render(const std::string &page)
 
 TEST(Manual, RendersWithoutWarnings)
 {
-	if (!have_man())
+	if (!installed("man"))
 		GTEST_SKIP() << "man is not installed (Debian package man-db)";
 	Result r = render(MANUAL);
 	EXPECT_TRUE(r.exited(0));
@@ -50,7 +44,7 @@ TEST(Manual, RendersWithoutWarnings)
 // what the page shows under it.
 TEST(Manual, EveryExampleRuns)
 {
-	if (!have_man())
+	if (!installed("man"))
 		GTEST_SKIP() << "man is not installed (Debian package man-db)";
 	struct Example {
 		std::string command, shown;
@@ -74,7 +68,7 @@ TEST(Manual, EveryExampleRuns)
 
 	std::string dir = scratch_dir();
 	ASSERT_NE(dir, "");
-	bool faketime = sh("command -v faketime").exited(0);
+	bool faketime = installed("faketime");
 	int not_run = 0;
 	for (const Example &e : examples) {
 		bool pinned = e.command.find("faketime") != std::string::npos;
@@ -129,15 +123,14 @@ TEST(Draw, ReplacesTheDrawingOnlyWhenEveryStepWorked)
 		EXPECT_TRUE(r.exited(1)) << c.prog << " " << c.dot;
 		EXPECT_EQ(r.err.rfind("doc/draw: ", 0), 0u) << r.err;
 		EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
-		EXPECT_EQ(sh("cat " + svg).out, "old\n")
-		    << c.prog << " " << c.dot;
+		EXPECT_EQ(read_file(svg), "old\n") << c.prog << " " << c.dot;
 		EXPECT_EQ(sh("ls -A " + dir).out,
 		          "bin\ndoubling-chain-10.svg\ndraw\n");
 	}
 
 	Result r = draw(DOUBLING_CHAIN, copy);
 	EXPECT_TRUE(r.exited(0)) << r.err;
-	std::string drawn = sh("cat " + svg).out;
+	std::string drawn = read_file(svg);
 	EXPECT_NE(drawn.find("  1 -- 2 [label="), std::string::npos) << drawn;
 	EXPECT_NE(drawn.find("  9 -- 10 [label="), std::string::npos) << drawn;
 	EXPECT_EQ(sh("ls -A " + dir).out, "bin\ndoubling-chain-10.svg\ndraw\n");
@@ -155,16 +148,16 @@ TEST(Install, PutsProgramManualAndLicenceUnderThePrefix)
 	Options opt;
 	opt.program = prefix + "/bin/doubling-chain";
 	opt.args = {"2"};
-	Result installed = run(opt);
-	EXPECT_TRUE(installed.exited(0));
-	EXPECT_EQ(installed.out.rfind("v1 v2 ", 0), 0u);
+	Result ran = run(opt);
+	EXPECT_TRUE(ran.exited(0));
+	EXPECT_EQ(ran.out.rfind("v1 v2 ", 0), 0u);
 
 	std::string page = prefix + "/share/man/man1/doubling-chain.1";
 	EXPECT_TRUE(sh("test -f " + page).exited(0));
 	EXPECT_TRUE(sh("cmp " + prefix + "/share/doc/doubling-chain/LICENSE " +
 	               PROJECT_DIR "/LICENSE")
 	                .exited(0));
-	if (have_man()) {
+	if (installed("man")) {
 		EXPECT_EQ(render(page).err, "");
 	}
 	sh("rm -rf " + prefix);

@@ -18,21 +18,9 @@ recipe(const std::string &dir, const std::string &command)
 	return run(opt);
 }
 
-std::string
-slurp(const std::string &dir, const std::string &file)
-{
-	return recipe(dir, "cat " + file).out;
-}
-
-bool
-have_faketime()
-{
-	return recipe("/", "command -v faketime").exited(0);
-}
-
 TEST(Recipes, PinnedClockMakesTheSameGraphAgain)
 {
-	if (!have_faketime())
+	if (!installed("faketime"))
 		GTEST_SKIP()
 		    << "faketime is not installed (Debian package "
 		       "faketime): the pinned-clock recipes are not run";
@@ -45,21 +33,21 @@ TEST(Recipes, PinnedClockMakesTheSameGraphAgain)
 	Result r = recipe(dir, pinned);
 	ASSERT_TRUE(r.exited(0)) << r.err;
 	EXPECT_EQ(r.err, "");
-	std::string first = slurp(dir, "g.txt");
+	std::string first = read_file(dir + "/g.txt");
 	EXPECT_TRUE(first == expected(1000, 1797595200u));
 
 	// A real second later the clock is pinned all the same.
 	r = recipe(dir, "sleep 1.1; " + pinned);
 	ASSERT_TRUE(r.exited(0)) << r.err;
-	EXPECT_TRUE(slurp(dir, "g.txt") == first);
+	EXPECT_TRUE(read_file(dir + "/g.txt") == first);
 
 	// One graph per chosen second: each is the graph of that seed.
 	r = recipe(dir, "for s in 1 2 3; do TZ=UTC faketime -f \"$(date -u -d "
 	                "@$s '+%F %T')\" doubling-chain 100 > g$s.txt; done");
 	ASSERT_TRUE(r.exited(0)) << r.err;
 	for (unsigned s : {1u, 2u, 3u})
-		EXPECT_TRUE(slurp(dir, "g" + std::to_string(s) + ".txt") ==
-		            expected(100, s))
+		EXPECT_TRUE(read_file(dir + "/g" + std::to_string(s) +
+		                      ".txt") == expected(100, s))
 		    << s;
 	recipe("/", "rm -rf " + dir);
 }
