@@ -1,0 +1,106 @@
+// The doubling chain's lines, built fast: shared by doubling-chain, which
+// writes them, and doubling-chain-seed, which checks a file against them.
+// Everything is inline so that both loops compile to straight-line copies.
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstring>
+
+namespace chain
+{
+
+// "v2147483646 v2147483647 999\n", the longest line a 32-bit count gives.
+constexpr size_t longest_line = 28;
+// Source 1 of a count above 2^30 has steps 2^0 to 2^30.
+constexpr int most_lines = 31;
+// Every piece of a line is copied in 16 bytes or fewer whatever its length,
+// so a line may touch up to this many bytes past its end.
+constexpr size_t over_copy = 16;
+
+// The weight for a value of rand(): the plain remainder, nothing rejected.
+inline unsigned
+weight(int r)
+{
+	return unsigned(r) % 999 + 1;
+}
+
+// " 1\n" to " 999\n" by weight, the length in the last byte, so a weight
+// costs one 8-byte copy instead of a conversion.
+inline constexpr auto weights = [] {
+	std::array<std::array<char, 8>, 1000> t{};
+	for (int w = 1; w < 1000; w++) {
+		int len = 0;
+		t[w][len++] = ' ';
+		if (w >= 100)
+			t[w][len++] = char('0' + w / 100);
+		if (w >= 10)
+			t[w][len++] = char('0' + w / 10 % 10);
+		t[w][len++] = char('0' + w % 10);
+		t[w][len++] = '\n';
+		t[w][7] = char(len);
+	}
+	return t;
+}();
+
+// Adds one to the decimal number in d[0..len); it grows a digit on 9..9.
+inline void
+bump(char *d, unsigned char &len)
+{
+	int j = len - 1;
+	while (j >= 0 && d[j] == '9')
+		d[j--] = '0';
+	if (j >= 0) {
+		d[j]++;
+	} else {
+		d[0] = '1';
+		d[len++] = '0';
+	}
+}
+
+// The lines in order: source(i) once per source vertex, then line(p, k, w)
+// for its steps k = 0, 1, 2, ... as far as the count allows. Step k must
+// be used by every source before, which the chain's order guarantees: a
+// source never has more steps than the one before it.
+struct Lines {
+	// "v<i> v", made once per source, not once per line.
+	char head[16] = {'v'};
+	size_t head_len = 0;
+	// dst[k] is the destination i + 2^k in decimal, bumped in place as i
+	// grows, so a destination costs a digit or two, not a conversion.
+	char dst[most_lines][16] = {};
+	unsigned char dst_len[most_lines] = {};
+
+	Lines()
+	{
+		for (int k = 0; k < most_lines; k++) {
+			char *end =
+			    std::to_chars(dst[k], dst[k] + 16, 1L << k).ptr;
+			dst_len[k] = (unsigned char)(end - dst[k]);
+		}
+	}
+
+	void source(int i)
+	{
+		char *h = std::to_chars(head + 1, head + 12, i).ptr;
+		*h++ = ' ';
+		*h++ = 'v';
+		head_len = size_t(h - head);
+	}
+
+	// Writes the line for step k with weight wt at p, which must have
+	// longest_line + over_copy bytes of room; returns its end.
+	char *line(char *p, int k, unsigned wt)
+	{
+		bump(dst[k], dst_len[k]);
+		std::memcpy(p, head, 16);
+		p += head_len;
+		std::memcpy(p, dst[k], 16);
+		p += dst_len[k];
+		std::memcpy(p, weights[wt].data(), 8);
+		return p + weights[wt][7];
+	}
+};
+
+} // namespace chain
