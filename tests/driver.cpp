@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <poll.h>
@@ -36,8 +37,10 @@ fail(const char *what)
 static void
 child(const Options &opt, int out_w, int err_w)
 {
-	int null = open("/dev/null", O_RDONLY);
-	dup2(null, 0);
+	int in = open(opt.in_from.c_str(), O_RDONLY);
+	if (in < 0)
+		_exit(127);
+	dup2(in, 0);
 	if (opt.out_to.empty())
 		dup2(out_w, 1);
 	else if (opt.out_to == "-")
@@ -183,10 +186,39 @@ lines(const std::string &text)
 }
 
 std::string
-scratch_dir()
+first_difference(const std::string &got, const std::string &want)
 {
-	char dir[] = "/tmp/doubling-chain-test-XXXXXX";
-	return mkdtemp(dir) ? dir : "";
+	if (got == want)
+		return "";
+	std::vector<std::string> g = lines(got), w = lines(want);
+	size_t k = 0;
+	while (k < g.size() && k < w.size() && g[k] == w[k])
+		k++;
+	auto show = [](const std::vector<std::string> &v, size_t k) {
+		return k < v.size() ? "\"" + v[k] + "\"" : "(the end)";
+	};
+	return "line " + std::to_string(k + 1) + ": got " + show(g, k) +
+	       ", want " + show(w, k) + " (" + std::to_string(g.size()) +
+	       " lines, want " + std::to_string(w.size()) + ")";
+}
+
+Result
+shell(const std::string &script, int timeout_seconds)
+{
+	Options opt;
+	opt.program = "/bin/bash";
+	opt.args = {"-c", "set -euo pipefail\n" + script};
+	opt.timeout_seconds = timeout_seconds;
+	return run(opt);
+}
+
+std::string
+quote(const std::string &word)
+{
+	std::string q = "'";
+	for (char c : word)
+		q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+	return q + "'";
 }
 
 std::string
@@ -196,19 +228,16 @@ user_env()
 	bin.erase(bin.rfind('/'));
 	// faketime preloads its library ahead of AddressSanitizer's runtime,
 	// which refuses to start so unless told that it may.
-	return "export PATH=" + bin +
-	       ":$PATH TZ='<+14>-14' "
+	return "export PATH=" + quote(bin) +
+	       ":\"$PATH\" TZ='<+14>-14' "
 	       "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}"
-	       "verify_asan_link_order=0; ";
+	       "verify_asan_link_order=0\n";
 }
 
 bool
 installed(const std::string &command)
 {
-	Options opt;
-	opt.program = "/bin/sh";
-	opt.args = {"-c", "command -v " + command};
-	return run(opt).exited(0);
+	return shell("command -v " + command + " >/dev/null").exited(0);
 }
 
 std::string
@@ -216,4 +245,35 @@ read_file(const std::string &path)
 {
 	std::ifstream f(path, std::ios::binary);
 	return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void
+write_file(const std::string &path, const std::string &text)
+{
+	std::ofstream f(path, std::ios::binary);
+	f << text;
+	if (!f.flush())
+		throw std::runtime_error("cannot write " + path);
+}
+
+Scratch::Scratch()
+{
+	const char *tmp = getenv("TMPDIR");
+	std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") +
+	                  "/doubling-chain-test-XXXXXX";
+	if (!mkdtemp(dir.data()))
+		fail(("mkdtemp " + dir).c_str());
+	path = dir;
+}
+
+Scratch::~Scratch()
+{
+	std::error_code ec;
+	std::filesystem::remove_all(path, ec);
+}
+
+std::string
+Scratch::operator/(const std::string &name) const
+{
+	return path + "/" + name;
 }

@@ -1,4 +1,4 @@
-// Runs the built doubling-chain as a user would and collects what it did.
+// Runs the built programs as a user would and collects what they did.
 #pragma once
 
 #include <ctime>
@@ -18,6 +18,8 @@ struct Result {
 struct Options {
 	std::string program = DOUBLING_CHAIN;
 	std::vector<std::string> args;
+	// Standard input: this file, or /dev/null.
+	std::string in_from = "/dev/null";
 	// Where standard output goes: a pipe the test reads (empty), a
 	// file path (a regular file is read back into out), or closed ("-").
 	std::string out_to;
@@ -34,6 +36,36 @@ struct Options {
 Result run(const Options &opt);
 Result run_args(std::vector<std::string> args);
 
+// Runs a bash script with -euo pipefail, so that a failure anywhere in it,
+// a pipeline's first program included, fails the whole.
+Result shell(const std::string &script, int timeout_seconds = 60);
+
+// The word in single quotes, safe in a shell command whatever it holds.
+std::string quote(const std::string &word);
+
+// Shell commands that set up a user's environment for a documented
+// command: the programs first on PATH, and a time zone far from UTC, so
+// that a recipe that is right only in UTC fails.
+std::string user_env();
+
+// Whether the shell finds the command.
+bool installed(const std::string &command);
+
+// The whole file, or "" if it cannot be read.
+std::string read_file(const std::string &path);
+void write_file(const std::string &path, const std::string &text);
+
+// A new empty directory under $TMPDIR (or /tmp), removed with everything
+// in it when the test ends, however it ends.
+struct Scratch {
+	std::string path;
+	Scratch();
+	~Scratch();
+	Scratch(const Scratch &) = delete;
+	Scratch &operator=(const Scratch &) = delete;
+	std::string operator/(const std::string &name) const;
+};
+
 // The edge list for n, weighted from rand() after srand(seed), cut after
 // max_lines lines: the plain reference the program must match byte for byte.
 std::string expected(long long n, unsigned seed, long long max_lines = -1);
@@ -46,16 +78,6 @@ Result run_seeded(const Options &opt, long long n, std::string *want,
 
 std::vector<std::string> lines(const std::string &text);
 
-// Shell commands that set up a user's environment for a documented
-// command: the program first on PATH, and a time zone far from UTC, so that
-// a recipe that is right only in UTC fails.
-std::string user_env();
-
-// Whether the shell finds the command.
-bool installed(const std::string &command);
-
-// The whole file, or "" if it cannot be read.
-std::string read_file(const std::string &path);
-
-// A new empty directory under /tmp, or "" if none could be made.
-std::string scratch_dir();
+// "" when the texts are equal, else the first line where they differ, as
+// a short message: a failure must not print megabytes.
+std::string first_difference(const std::string &got, const std::string &want);

@@ -2,10 +2,8 @@
 #include "driver.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace
 {
@@ -73,18 +71,14 @@ TEST(Errors, EmptyGraphSucceedsWhereverOutputGoes)
 TEST(Errors, FileSizeLimitKeepsEverythingBeforeIt)
 {
 	for (bool ignore : {false, true}) {
-		char path[] = "/tmp/doubling-chain-test-XXXXXX";
-		int fd = mkstemp(path);
-		ASSERT_GE(fd, 0);
-		close(fd);
+		Scratch dir;
 		Options opt;
 		opt.args = {"100000"};
-		opt.out_to = path;
+		opt.out_to = dir / "out";
 		opt.file_limit = 100000;
 		opt.ignore_sigxfsz = ignore;
 		std::string want;
 		Result r = run_seeded(opt, 100000, &want);
-		unlink(path);
 		expect_signal_or_error(r, SIGXFSZ, ignore, EFBIG);
 		EXPECT_EQ(r.out.size(), 100000u) << ignore;
 		EXPECT_TRUE(want.compare(0, r.out.size(), r.out) == 0)

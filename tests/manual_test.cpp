@@ -1,30 +1,20 @@
-// The manual page renders cleanly, its examples run, installing puts it and
-// the program where man and the shell look for them, and redrawing the
-// picture never spoils it.
+// The manual page renders cleanly, installing puts it and the program where
+// man and the shell look for them, and redrawing the picture never spoils
+// it.
 #include "driver.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace
 {
 
 Result
-sh(const std::string &command)
-{
-	Options opt;
-	opt.program = "/bin/sh";
-	opt.args = {"-c", command};
-	return run(opt);
-}
-
-Result
 render(const std::string &page)
 {
-	return sh("LC_ALL=C MANWIDTH=80 man --warnings -l '" + page + "'");
+	return shell("LC_ALL=C MANWIDTH=80 man --warnings -l " + quote(page));
 }
 
-TEST(Manual, RendersWithoutWarnings)
+TEST(Manual, RendersWithoutWarningsWithinEightyColumns)
 {
 	if (!installed("man"))
 		GTEST_SKIP() << "man is not installed (Debian package man-db)";
@@ -37,82 +27,36 @@ TEST(Manual, RendersWithoutWarnings)
 		EXPECT_NE(r.out.find("\n" + std::string(section) + "\n"),
 		          std::string::npos)
 		    << section;
-}
-
-// Every "$ command" line under EXAMPLES, as a reader would type it, in a
-// time zone far from UTC. An example with a pinned clock must print just
-// what the page shows under it.
-TEST(Manual, EveryExampleRuns)
-{
-	if (!installed("man"))
-		GTEST_SKIP() << "man is not installed (Debian package man-db)";
-	struct Example {
-		std::string command, shown;
-	};
-	std::vector<Example> examples;
-	bool in_examples = false, in_example = false;
-	for (const std::string &l : lines(render(MANUAL).out)) {
-		if (!l.empty() && l[0] != ' ')
-			in_examples = l == "EXAMPLES";
-		size_t at = l.find_first_not_of(' ');
-		if (!in_examples || at == std::string::npos) {
-			in_example = false;
-		} else if (l.compare(at, 2, "$ ") == 0) {
-			examples.push_back({l.substr(at + 2), ""});
-			in_example = true;
-		} else if (in_example) {
-			examples.back().shown += l.substr(at) + "\n";
-		}
-	}
-	ASSERT_GE(examples.size(), 5u);
-
-	std::string dir = scratch_dir();
-	ASSERT_NE(dir, "");
-	bool faketime = installed("faketime");
-	int not_run = 0;
-	for (const Example &e : examples) {
-		bool pinned = e.command.find("faketime") != std::string::npos;
-		if (pinned && !faketime) {
-			not_run++;
-			continue;
-		}
-		Result r = sh("cd " + dir + " && " + user_env() + e.command);
-		EXPECT_TRUE(r.exited(0)) << e.command << "\n" << r.err;
-		EXPECT_EQ(r.err, "") << e.command;
-		if (pinned) {
-			EXPECT_EQ(r.out, e.shown) << e.command;
-		} else if (e.command.find('>') == std::string::npos) {
-			EXPECT_NE(r.out, "") << e.command; // not sent to a file
-		}
-	}
-	sh("rm -rf " + dir);
-	if (not_run > 0)
-		GTEST_SKIP() << "faketime is not installed (Debian package "
-		                "faketime): "
-		             << not_run << " pinned example(s) not run";
+	for (const std::string &l : lines(r.out))
+		EXPECT_LE(l.size(), 80u) << l;
 }
 
 // A stand-in for dot keeps Graphviz out of the tests: what matters is that
 // a failed step leaves the old drawing, and no stray file, behind.
 TEST(Draw, ReplacesTheDrawingOnlyWhenEveryStepWorked)
 {
-	std::string dir = scratch_dir();
-	ASSERT_NE(dir, "");
-	std::string svg = dir + "/doubling-chain-10.svg";
-	ASSERT_TRUE(sh("cp " PROJECT_DIR "/doc/draw " + dir + " && mkdir " +
-	               dir + "/bin && echo old >" + svg)
+	Scratch dir;
+	std::string svg = dir / "doubling-chain-10.svg";
+	ASSERT_TRUE(shell("cp " + quote(PROJECT_DIR "/doc/draw") + " " +
+	                  quote(dir.path) + " && mkdir " + quote(dir / "bin") +
+	                  " && echo old >" + quote(svg))
 	                .exited(0));
-	auto draw = [&](const std::string &prog, const std::string &dot) {
-		sh("printf '#!/bin/sh\\n%s\\n' '" + dot + "' >" + dir +
-		   "/bin/dot && chmod +x " + dir + "/bin/dot");
-		return sh("PATH=" + dir + "/bin:$PATH " + dir + "/draw " +
-		          prog);
+	// The program as given, with path put first on PATH.
+	auto draw = [&](const std::string &prog, const std::string &dot,
+	                const std::string &path = "") {
+		write_file(dir / "bin/dot", "#!/bin/sh\n" + dot + "\n");
+		return shell("chmod +x " + quote(dir / "bin/dot") +
+		             "\nPATH=" + quote(dir / "bin") + ":" + path +
+		             "\"$PATH\" bash " + quote(dir / "draw") + " " +
+		             quote(prog));
 	};
+	auto listing = [&] { return shell("ls -A " + quote(dir.path)).out; };
 	const char *copy = "exec cat \"$2\""; // dot -Tsvg FILE
 	const struct {
 		const char *prog, *dot;
 	} failing[] = {
 	    {"/nonexistent/doubling-chain", copy},
+	    {"no-such-command-anywhere", copy},
 	    {"/bin/false", copy},
 	    {"/bin/true", copy}, // succeeds but draws no edges
 	    {DOUBLING_CHAIN, "exit 1"},
@@ -124,43 +68,46 @@ TEST(Draw, ReplacesTheDrawingOnlyWhenEveryStepWorked)
 		EXPECT_EQ(r.err.rfind("doc/draw: ", 0), 0u) << r.err;
 		EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
 		EXPECT_EQ(read_file(svg), "old\n") << c.prog << " " << c.dot;
-		EXPECT_EQ(sh("ls -A " + dir).out,
-		          "bin\ndoubling-chain-10.svg\ndraw\n");
+		EXPECT_EQ(listing(), "bin\ndoubling-chain-10.svg\ndraw\n");
 	}
 
-	Result r = draw(DOUBLING_CHAIN, copy);
-	EXPECT_TRUE(r.exited(0)) << r.err;
-	std::string drawn = read_file(svg);
-	EXPECT_NE(drawn.find("  1 -- 2 [label="), std::string::npos) << drawn;
-	EXPECT_NE(drawn.find("  9 -- 10 [label="), std::string::npos) << drawn;
-	EXPECT_EQ(sh("ls -A " + dir).out, "bin\ndoubling-chain-10.svg\ndraw\n");
-	sh("rm -rf " + dir);
+	// By path, and by command name as found on PATH.
+	std::string bin = DOUBLING_CHAIN;
+	bin.erase(bin.rfind('/'));
+	for (const char *prog : {DOUBLING_CHAIN, "doubling-chain"}) {
+		Result r = draw(prog, copy, quote(bin) + ":");
+		EXPECT_TRUE(r.exited(0)) << prog << r.err;
+		std::string drawn = read_file(svg);
+		EXPECT_NE(drawn.find("  1 -- 2 [label="), std::string::npos)
+		    << drawn;
+		EXPECT_NE(drawn.find("  9 -- 10 [label="), std::string::npos)
+		    << drawn;
+		EXPECT_EQ(listing(), "bin\ndoubling-chain-10.svg\ndraw\n");
+		write_file(svg, "old\n");
+	}
 }
 
 TEST(Install, PutsProgramManualAndLicenceUnderThePrefix)
 {
-	std::string prefix = scratch_dir();
-	ASSERT_NE(prefix, "");
-	Result r = sh(std::string(CMAKE) +
-	              " --install " BUILD_DIR " --prefix " + prefix);
+	Scratch prefix;
+	Result r = shell(quote(CMAKE) + " --install " + quote(BUILD_DIR) +
+	                 " --prefix " + quote(prefix.path));
 	ASSERT_TRUE(r.exited(0)) << r.err;
 
 	Options opt;
-	opt.program = prefix + "/bin/doubling-chain";
+	opt.program = prefix / "bin/doubling-chain";
 	opt.args = {"2"};
 	Result ran = run(opt);
 	EXPECT_TRUE(ran.exited(0));
 	EXPECT_EQ(ran.out.rfind("v1 v2 ", 0), 0u);
 
-	std::string page = prefix + "/share/man/man1/doubling-chain.1";
-	EXPECT_TRUE(sh("test -f " + page).exited(0));
-	EXPECT_TRUE(sh("cmp " + prefix + "/share/doc/doubling-chain/LICENSE " +
-	               PROJECT_DIR "/LICENSE")
-	                .exited(0));
+	std::string page = prefix / "share/man/man1/doubling-chain.1";
+	EXPECT_EQ(read_file(page), read_file(MANUAL));
+	EXPECT_EQ(read_file(prefix / "share/doc/doubling-chain/LICENSE"),
+	          read_file(PROJECT_DIR "/LICENSE"));
 	if (installed("man")) {
 		EXPECT_EQ(render(page).err, "");
 	}
-	sh("rm -rf " + prefix);
 }
 
 } // namespace

@@ -38,7 +38,8 @@ TEST(Output, MatchesReferenceForEachWayOfGivingTheCount)
 	    {{"- 3"}, 0},
 	    {{"3.9"}, 3},
 	    {{"0x10"}, 0},
-	    {{"-4294967306"}, 0}, // below the 32-bit range: empty
+	    // Below the 32-bit range: empty, where wrapping would give 10.
+	    {{"-4294967286"}, 0},
 	    {{"-99999999999999999999999"}, 0},
 	    // There are no options: they are read as counts, or ignored.
 	    {{"--help"}, 0},
@@ -46,6 +47,11 @@ TEST(Output, MatchesReferenceForEachWayOfGivingTheCount)
 	    {{"-n", "5"}, 10},
 	    {{"1e6"}, 1},
 	    {{"1,000"}, 1},
+	    // Every digit carry of the destinations (9 -> 10, 99999 ->
+	    // 100000, ...) and many source vertices of each length.
+	    {{"1000"}, 1000},
+	    {{"10001"}, 10001},
+	    {{"100001"}, 100001},
 	};
 	for (const Case &c : cases) {
 		Options opt;
@@ -55,21 +61,7 @@ TEST(Output, MatchesReferenceForEachWayOfGivingTheCount)
 		std::string shown = c.args.empty() ? "(none)" : c.args[0];
 		EXPECT_TRUE(r.exited(0)) << shown;
 		EXPECT_EQ(r.err, "") << shown;
-		EXPECT_EQ(r.out, want) << shown;
-	}
-}
-
-// Larger counts take every digit carry of the destinations (9 -> 10,
-// 99999 -> 100000, ...) and many source vertices of each length.
-TEST(Output, MatchesReferenceAcrossDigitCarries)
-{
-	for (long long n : {1000, 10001, 100001}) {
-		Options opt;
-		opt.args = {std::to_string(n)};
-		std::string want;
-		Result r = run_seeded(opt, n, &want);
-		EXPECT_TRUE(r.exited(0)) << n;
-		EXPECT_TRUE(r.out == want) << n;
+		EXPECT_EQ(first_difference(r.out, want), "") << shown;
 	}
 }
 

@@ -1,0 +1,181 @@
+// The README and the manual pages are held to their own words: every
+// transcript in them is run as a reader would type it, and must print what
+// it shows.
+//
+// A transcript is a README block fenced as ```console, or an indented run
+// of lines in a rendered manual page that starts with "$ ". In it "$ "
+// starts a command, "> " continues one, and every other line is what the
+// commands before print. The transcripts of one document run in order in
+// one scratch directory, each as one bash script with -euo pipefail, with
+// the programs first on PATH and in a time zone far from UTC. An edge line
+// printed by a run of doubling-chain whose clock is not pinned changes with
+// the second, so it is checked for its form only; every other line must be
+// the same to the byte.
+#include "driver.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace
+{
+
+struct Command {
+	std::string text;
+	std::vector<std::string> shown;
+};
+
+struct Transcript {
+	std::string where; // for messages
+	std::vector<Command> commands;
+};
+
+// Parses lines with the indentation already taken off.
+Transcript
+parse(const std::string &where, const std::vector<std::string> &block)
+{
+	Transcript t{where, {}};
+	for (const std::string &l : block) {
+		if (l.rfind("$ ", 0) == 0)
+			t.commands.push_back({l.substr(2), {}});
+		else if (t.commands.empty())
+			continue; // a block that is not a transcript
+		else if (l == ">" || l.rfind("> ", 0) == 0)
+			t.commands.back().text += "\n" + l.substr(2 - (l == ">"));
+		else
+			t.commands.back().shown.push_back(l);
+	}
+	return t;
+}
+
+std::vector<Transcript>
+readme_transcripts()
+{
+	std::vector<Transcript> all;
+	std::vector<std::string> text = lines(read_file(PROJECT_DIR "/README.md"));
+	for (size_t k = 0; k < text.size(); k++) {
+		if (text[k] != "```console")
+			continue;
+		size_t start = k + 1;
+		while (++k < text.size() && text[k] != "```")
+			;
+		std::vector<std::string> block(text.begin() + long(start),
+		                               text.begin() + long(k));
+		all.push_back(parse("README.md:" + std::to_string(start),
+		                    block));
+	}
+	return all;
+}
+
+std::vector<Transcript>
+manual_transcripts(const std::string &page)
+{
+	Result r = shell("LC_ALL=C MANWIDTH=80 man -l " + quote(page));
+	EXPECT_TRUE(r.exited(0)) << page << r.err;
+	std::vector<std::string> text = lines(r.out);
+	std::vector<Transcript> all;
+	std::string name = page.substr(page.rfind('/') + 1);
+	for (size_t k = 0; k < text.size(); k++) {
+		size_t indent = text[k].find_first_not_of(' ');
+		if (indent == std::string::npos ||
+		    text[k].compare(indent, 2, "$ ") != 0)
+			continue;
+		std::vector<std::string> block;
+		size_t start = k;
+		for (; k < text.size(); k++) {
+			size_t at = text[k].find_first_not_of(' ');
+			if (at == std::string::npos || at < indent)
+				break;
+			block.push_back(text[k].substr(indent));
+		}
+		all.push_back(parse(name + " (rendered line " +
+		                        std::to_string(start + 1) + ")",
+		                    block));
+	}
+	return all;
+}
+
+bool
+changes_with_clock(const Command &c)
+{
+	return c.text.find("doubling-chain") != std::string::npos &&
+	       c.text.find("faketime") == std::string::npos;
+}
+
+// What a transcript needs beyond the programs and a shell; without it,
+// the transcript is not run.
+struct Need {
+	const char *mention, *probe, *package;
+};
+const Need needs[] = {
+    {"networkx", "/usr/bin/python3 -c 'import networkx'", "python3-networkx"},
+    {"igraph", "/usr/bin/python3 -c 'import igraph'", "python3-igraph"},
+};
+
+const std::regex edge("v[1-9][0-9]* v[1-9][0-9]* [1-9][0-9]?[0-9]?");
+
+// Runs the transcripts in order; returns what was not run, and why.
+std::string
+run_all(const std::vector<Transcript> &all)
+{
+	Scratch dir;
+	std::string not_run;
+	for (const Transcript &t : all) {
+		std::string script = "cd " + quote(dir.path) + "\n" + user_env();
+		std::vector<std::pair<std::string, bool>> want; // line, exact
+		const Need *missing = nullptr;
+		for (const Command &c : t.commands) {
+			for (const Need &n : needs)
+				if (c.text.find(n.mention) != std::string::npos &&
+				    !shell(n.probe).exited(0))
+					missing = &n;
+			script += c.text + "\n";
+			for (const std::string &l : c.shown)
+				want.emplace_back(l, !changes_with_clock(c) ||
+				                         !std::regex_match(l, edge));
+		}
+		if (missing) {
+			not_run += " " + t.where + " (needs Debian package " +
+			           missing->package + ")";
+			continue;
+		}
+		Result r = shell(script, 300);
+		EXPECT_TRUE(r.exited(0)) << t.where << ":\n" << script << r.err;
+		EXPECT_EQ(r.err, "") << t.where;
+		std::vector<std::string> got = lines(r.out);
+		EXPECT_EQ(got.size(), want.size()) << t.where << "\n" << r.out;
+		for (size_t k = 0; k < got.size() && k < want.size(); k++) {
+			if (want[k].second)
+				EXPECT_EQ(got[k], want[k].first) << t.where;
+			else
+				EXPECT_TRUE(std::regex_match(got[k], edge))
+				    << t.where << ": " << got[k];
+		}
+	}
+	return not_run;
+}
+
+void
+check(const std::vector<Transcript> &all, size_t at_least)
+{
+	if (!installed("faketime"))
+		GTEST_SKIP() << "faketime is not installed (Debian package "
+		                "faketime): the transcripts pin the clock with it";
+	ASSERT_GE(all.size(), at_least);
+	std::string not_run = run_all(all);
+	if (!not_run.empty())
+		GTEST_SKIP() << "not run:" << not_run;
+}
+
+TEST(Docs, ReadmeTranscriptsPrintWhatTheyShow)
+{
+	check(readme_transcripts(), 7);
+}
+
+TEST(Docs, ManualTranscriptsPrintWhatTheyShow)
+{
+	if (!installed("man"))
+		GTEST_SKIP() << "man is not installed (Debian package man-db)";
+	check(manual_transcripts(MANUAL), 5);
+}
+
+} // namespace
