@@ -257,9 +257,9 @@ check(unsigned seed)
 			if (steps == 1 && lo == i + 1)
 				return int(i + 1);
 			fail(1,
-			     "its first lines are those of second %u, but it "
-			     "is cut short after line %lld",
-			     seed, line - 1);
+			     "cut short after line %lld of the graph of second "
+			     "%u",
+			     line - 1, seed);
 		}
 		const char *p = in.buf + in.pos;
 		unsigned wt = chain::weight(std::rand());
@@ -295,13 +295,10 @@ check(unsigned seed)
 		               (have < blen && !std::memcmp(p, b, have)));
 		if (partial)
 			fail(1,
-			     "its first lines are those of second %u, but it "
-			     "is cut short in line %lld",
-			     seed, line);
-		fail(1,
-		     "its first lines are those of second %u, but line "
-		     "%lld differs from what that second writes",
-		     seed, line);
+			     "cut short in line %lld of the graph of second %u",
+			     line, seed);
+		fail(1, "line %lld differs from the graph of second %u", line,
+		     seed);
 	}
 }
 
@@ -339,7 +336,7 @@ main(int argc, char *argv[])
 
 	uint64_t seed = search(start, w, nw);
 	if (seed == none)
-		fail(1, "no second's run writes its first lines");
+		fail(1, "no second's graph starts with its lines");
 	int n = check(unsigned(seed));
 
 	if (std::printf("%u %d\n", unsigned(seed), n) < 0 ||

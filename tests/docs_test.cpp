@@ -40,7 +40,8 @@ parse(const std::string &where, const std::vector<std::string> &block)
 		else if (t.commands.empty())
 			continue; // a block that is not a transcript
 		else if (l == ">" || l.rfind("> ", 0) == 0)
-			t.commands.back().text += "\n" + l.substr(2 - (l == ">"));
+			t.commands.back().text +=
+			    "\n" + l.substr(2 - (l == ">"));
 		else
 			t.commands.back().shown.push_back(l);
 	}
@@ -51,7 +52,8 @@ std::vector<Transcript>
 readme_transcripts()
 {
 	std::vector<Transcript> all;
-	std::vector<std::string> text = lines(read_file(PROJECT_DIR "/README.md"));
+	std::vector<std::string> text =
+	    lines(read_file(PROJECT_DIR "/README.md"));
 	for (size_t k = 0; k < text.size(); k++) {
 		if (text[k] != "```console")
 			continue;
@@ -60,8 +62,8 @@ readme_transcripts()
 			;
 		std::vector<std::string> block(text.begin() + long(start),
 		                               text.begin() + long(k));
-		all.push_back(parse("README.md:" + std::to_string(start),
-		                    block));
+		all.push_back(
+		    parse("README.md:" + std::to_string(start), block));
 	}
 	return all;
 }
@@ -120,18 +122,21 @@ run_all(const std::vector<Transcript> &all)
 	Scratch dir;
 	std::string not_run;
 	for (const Transcript &t : all) {
-		std::string script = "cd " + quote(dir.path) + "\n" + user_env();
+		std::string script =
+		    "cd " + quote(dir.path) + "\n" + user_env();
 		std::vector<std::pair<std::string, bool>> want; // line, exact
 		const Need *missing = nullptr;
 		for (const Command &c : t.commands) {
 			for (const Need &n : needs)
-				if (c.text.find(n.mention) != std::string::npos &&
+				if (c.text.find(n.mention) !=
+				        std::string::npos &&
 				    !shell(n.probe).exited(0))
 					missing = &n;
 			script += c.text + "\n";
 			for (const std::string &l : c.shown)
-				want.emplace_back(l, !changes_with_clock(c) ||
-				                         !std::regex_match(l, edge));
+				want.emplace_back(
+				    l, !changes_with_clock(c) ||
+				           !std::regex_match(l, edge));
 		}
 		if (missing) {
 			not_run += " " + t.where + " (needs Debian package " +
@@ -158,8 +163,9 @@ void
 check(const std::vector<Transcript> &all, size_t at_least)
 {
 	if (!installed("faketime"))
-		GTEST_SKIP() << "faketime is not installed (Debian package "
-		                "faketime): the transcripts pin the clock with it";
+		GTEST_SKIP()
+		    << "faketime is not installed (Debian package "
+		       "faketime): the transcripts pin the clock with it";
 	ASSERT_GE(all.size(), at_least);
 	std::string not_run = run_all(all);
 	if (!not_run.empty())
@@ -176,6 +182,13 @@ TEST(Docs, ManualTranscriptsPrintWhatTheyShow)
 	if (!installed("man"))
 		GTEST_SKIP() << "man is not installed (Debian package man-db)";
 	check(manual_transcripts(MANUAL), 5);
+}
+
+TEST(Docs, SeedManualTranscriptsPrintWhatTheyShow)
+{
+	if (!installed("man"))
+		GTEST_SKIP() << "man is not installed (Debian package man-db)";
+	check(manual_transcripts(SEED_MANUAL), 3);
 }
 
 } // namespace

@@ -137,7 +137,7 @@ run_args(std::vector<std::string> args)
 
 Result
 run_seeded(const Options &opt, long long n, std::string *want,
-           long long max_lines)
+           long long max_lines, unsigned *seed_used)
 {
 	time_t before = time(nullptr);
 	Result r = run(opt);
@@ -151,6 +151,8 @@ run_seeded(const Options &opt, long long n, std::string *want,
 		}
 	}
 	*want = expected(n, seed, max_lines);
+	if (seed_used)
+		*seed_used = seed;
 	return r;
 }
 
@@ -276,4 +278,26 @@ std::string
 Scratch::operator/(const std::string &name) const
 {
 	return path + "/" + name;
+}
+
+std::string
+graph_file(const Scratch &dir, const std::string &text, time_t mtime)
+{
+	std::string path = dir / "g.txt";
+	write_file(path, text);
+	struct timespec t[2] = {{mtime, 0}, {mtime, 0}};
+	if (utimensat(AT_FDCWD, path.c_str(), t, 0) != 0)
+		fail(("utimensat " + path).c_str());
+	return path;
+}
+
+Result
+seed(std::vector<std::string> args, const std::string &in, int timeout_seconds)
+{
+	Options opt;
+	opt.program = DOUBLING_CHAIN_SEED;
+	opt.args = std::move(args);
+	opt.in_from = in;
+	opt.timeout_seconds = timeout_seconds;
+	return run(opt);
 }

@@ -71,13 +71,23 @@ struct Scratch {
 std::string expected(long long n, unsigned seed, long long max_lines = -1);
 
 // Runs the program and sets *want to the reference for n (cut after
-// max_lines) under the seed it used: the clock's second at some moment of
-// the run, found as the one whose weights start the output.
+// max_lines) under the seed it used, and *seed to that seed: the clock's
+// second at some moment of the run, found as the one whose weights start
+// the output.
 Result run_seeded(const Options &opt, long long n, std::string *want,
-                  long long max_lines = -1);
+                  long long max_lines = -1, unsigned *seed = nullptr);
 
 std::vector<std::string> lines(const std::string &text);
 
 // "" when the texts are equal, else the first line where they differ, as
 // a short message: a failure must not print megabytes.
 std::string first_difference(const std::string &got, const std::string &want);
+
+// The graph text in dir/g.txt, with the file time a copy of it might
+// have; returns the path.
+std::string graph_file(const Scratch &dir, const std::string &text,
+                       time_t mtime);
+
+// doubling-chain-seed with these arguments and standard input.
+Result seed(std::vector<std::string> args, const std::string &in = "/dev/null",
+            int timeout_seconds = 60);

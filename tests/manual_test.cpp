@@ -1,6 +1,6 @@
-// The manual page renders cleanly, installing puts it and the program where
-// man and the shell look for them, and redrawing the picture never spoils
-// it.
+// The manual pages render cleanly, installing puts them and the programs
+// where man and the shell look for them, and redrawing the picture never
+// spoils it.
 #include "driver.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +18,28 @@ TEST(Manual, RendersWithoutWarningsWithinEightyColumns)
 {
 	if (!installed("man"))
 		GTEST_SKIP() << "man is not installed (Debian package man-db)";
-	Result r = render(MANUAL);
-	EXPECT_TRUE(r.exited(0));
-	EXPECT_EQ(r.err, "");
-	for (const char *section :
+	const struct {
+		const char *page;
+		std::vector<std::string> sections;
+	} pages[] = {
+	    {MANUAL,
 	     {"NAME", "SYNOPSIS", "DESCRIPTION", "OUTPUT FORMAT", "EXIT STATUS",
-	      "EXAMPLES", "NOTES"})
-		EXPECT_NE(r.out.find("\n" + std::string(section) + "\n"),
-		          std::string::npos)
-		    << section;
-	for (const std::string &l : lines(r.out))
-		EXPECT_LE(l.size(), 80u) << l;
+	      "EXAMPLES", "NOTES"}},
+	    {SEED_MANUAL,
+	     {"NAME", "SYNOPSIS", "DESCRIPTION", "OUTPUT", "EXIT STATUS",
+	      "EXAMPLES"}},
+	};
+	for (auto &p : pages) {
+		Result r = render(p.page);
+		EXPECT_TRUE(r.exited(0)) << p.page;
+		EXPECT_EQ(r.err, "") << p.page;
+		for (const std::string &section : p.sections)
+			EXPECT_NE(r.out.find("\n" + section + "\n"),
+			          std::string::npos)
+			    << p.page << " " << section;
+		for (const std::string &l : lines(r.out))
+			EXPECT_LE(l.size(), 80u) << p.page << ": " << l;
+	}
 }
 
 // A stand-in for dot keeps Graphviz out of the tests: what matters is that
@@ -101,13 +112,17 @@ TEST(Install, PutsProgramManualAndLicenceUnderThePrefix)
 	EXPECT_TRUE(ran.exited(0));
 	EXPECT_EQ(ran.out.rfind("v1 v2 ", 0), 0u);
 
-	std::string page = prefix / "share/man/man1/doubling-chain.1";
-	EXPECT_EQ(read_file(page), read_file(MANUAL));
+	opt.program = prefix / "bin/doubling-chain-seed";
+	opt.args = {"--help"};
+	EXPECT_TRUE(run(opt).exited(2)); // there, and runs
+
+	for (const char *page : {"doubling-chain.1", "doubling-chain-seed.1"})
+		EXPECT_EQ(
+		    read_file(prefix / ("share/man/man1/" + std::string(page))),
+		    read_file(PROJECT_DIR "/doc/" + std::string(page)))
+		    << page;
 	EXPECT_EQ(read_file(prefix / "share/doc/doubling-chain/LICENSE"),
 	          read_file(PROJECT_DIR "/LICENSE"));
-	if (installed("man")) {
-		EXPECT_EQ(render(page).err, "");
-	}
 }
 
 } // namespace
