@@ -60,6 +60,11 @@ child(const Options &opt, int out_w, int err_w)
 		                    rlim_t(opt.file_limit)};
 		setrlimit(RLIMIT_FSIZE, &rl);
 	}
+	if (opt.stack_limit > 0) {
+		struct rlimit rl = {rlim_t(opt.stack_limit),
+		                    rlim_t(opt.stack_limit)};
+		setrlimit(RLIMIT_STACK, &rl);
+	}
 	std::vector<char *> argv;
 	argv.push_back(const_cast<char *>(opt.program.c_str()));
 	for (auto &a : opt.args)

@@ -29,6 +29,8 @@ struct Options {
 	// RLIMIT_FSIZE for the child, 0 for none.
 	long long file_limit = 0;
 	bool ignore_sigxfsz = false;
+	// RLIMIT_STACK for the child in bytes, 0 to leave it.
+	long long stack_limit = 0;
 	// A guard against a hung child, not a speed check.
 	int timeout_seconds = 60;
 };

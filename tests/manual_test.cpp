@@ -49,20 +49,18 @@ TEST(Draw, ReplacesTheDrawingOnlyWhenEveryStepWorked)
 	Scratch dir;
 	std::string svg = dir / "doubling-chain-10.svg";
 	ASSERT_TRUE(shell("cp " + quote(PROJECT_DIR "/doc/draw") + " " +
-	                  quote(dir.path) + " && mkdir " + quote(dir / "bin") +
-	                  " && echo old >" + quote(svg))
+	                  quote(dir.path) + " && echo old >" + quote(svg))
 	                .exited(0));
-	// The program as given, with path put first on PATH.
+	// The program as given, with path put first on PATH, and dot a shell
+	// function: scratch space may be mounted noexec.
 	auto draw = [&](const std::string &prog, const std::string &dot,
 	                const std::string &path = "") {
-		write_file(dir / "bin/dot", "#!/bin/sh\n" + dot + "\n");
-		return shell("chmod +x " + quote(dir / "bin/dot") +
-		             "\nPATH=" + quote(dir / "bin") + ":" + path +
-		             "\"$PATH\" bash " + quote(dir / "draw") + " " +
-		             quote(prog));
+		return shell("dot() { " + dot + "; }\nexport -f dot\nPATH=" +
+		             path + "\"$PATH\" bash " + quote(dir / "draw") +
+		             " " + quote(prog));
 	};
 	auto listing = [&] { return shell("ls -A " + quote(dir.path)).out; };
-	const char *copy = "exec cat \"$2\""; // dot -Tsvg FILE
+	const char *copy = "cat \"$2\""; // dot -Tsvg FILE
 	const struct {
 		const char *prog, *dot;
 	} failing[] = {
@@ -70,8 +68,8 @@ TEST(Draw, ReplacesTheDrawingOnlyWhenEveryStepWorked)
 	    {"no-such-command-anywhere", copy},
 	    {"/bin/false", copy},
 	    {"/bin/true", copy}, // succeeds but draws no edges
-	    {DOUBLING_CHAIN, "exit 1"},
-	    {DOUBLING_CHAIN, "exit 0"}, // succeeds but writes nothing
+	    {DOUBLING_CHAIN, "return 1"},
+	    {DOUBLING_CHAIN, "return 0"}, // succeeds but writes nothing
 	};
 	for (auto &c : failing) {
 		Result r = draw(c.prog, c.dot);
@@ -79,7 +77,7 @@ TEST(Draw, ReplacesTheDrawingOnlyWhenEveryStepWorked)
 		EXPECT_EQ(r.err.rfind("doc/draw: ", 0), 0u) << r.err;
 		EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
 		EXPECT_EQ(read_file(svg), "old\n") << c.prog << " " << c.dot;
-		EXPECT_EQ(listing(), "bin\ndoubling-chain-10.svg\ndraw\n");
+		EXPECT_EQ(listing(), "doubling-chain-10.svg\ndraw\n");
 	}
 
 	// By path, and by command name as found on PATH.
@@ -93,7 +91,7 @@ TEST(Draw, ReplacesTheDrawingOnlyWhenEveryStepWorked)
 		    << drawn;
 		EXPECT_NE(drawn.find("  9 -- 10 [label="), std::string::npos)
 		    << drawn;
-		EXPECT_EQ(listing(), "bin\ndoubling-chain-10.svg\ndraw\n");
+		EXPECT_EQ(listing(), "doubling-chain-10.svg\ndraw\n");
 		write_file(svg, "old\n");
 	}
 }

@@ -65,6 +65,18 @@ TEST(Output, MatchesReferenceForEachWayOfGivingTheCount)
 	}
 }
 
+// Nothing large lives on the stack, so a small stack limit changes nothing.
+TEST(Output, SmallStackLimit)
+{
+	Options opt;
+	opt.args = {"100000"};
+	opt.stack_limit = 32 << 10;
+	std::string want;
+	Result r = run_seeded(opt, 100000, &want);
+	EXPECT_TRUE(r.exited(0)) << r.status;
+	EXPECT_EQ(first_difference(r.out, want), "");
+}
+
 // The shape of the output, checked without the reference.
 TEST(Output, LineCountLastLineAndWeightRange)
 {
