@@ -65,18 +65,19 @@ bump(char *d, unsigned char &len)
 // source never has more steps than the one before it.
 struct Lines {
 	// "v<i> v", made once per source, not once per line.
-	char head[16] = {'v'};
+	char head[over_copy] = {'v'};
 	size_t head_len = 0;
 	// dst[k] is the destination i + 2^k in decimal, bumped in place as i
 	// grows, so a destination costs a digit or two, not a conversion.
-	char dst[most_lines][16] = {};
+	char dst[most_lines][over_copy] = {};
 	unsigned char dst_len[most_lines] = {};
 
 	Lines()
 	{
 		for (int k = 0; k < most_lines; k++) {
 			char *end =
-			    std::to_chars(dst[k], dst[k] + 16, 1L << k).ptr;
+			    std::to_chars(dst[k], dst[k] + over_copy, 1L << k)
+			        .ptr;
 			dst_len[k] = (unsigned char)(end - dst[k]);
 		}
 	}
@@ -89,14 +90,17 @@ struct Lines {
 		head_len = size_t(h - head);
 	}
 
+	// The longest piece, "v2147483646 v", must fit in what is copied.
+	static_assert(sizeof head >= over_copy && sizeof head >= 13);
+
 	// Writes the line for step k with weight wt at p, which must have
 	// longest_line + over_copy bytes of room; returns its end.
 	char *line(char *p, int k, unsigned wt)
 	{
 		bump(dst[k], dst_len[k]);
-		std::memcpy(p, head, 16);
+		std::memcpy(p, head, over_copy);
 		p += head_len;
-		std::memcpy(p, dst[k], 16);
+		std::memcpy(p, dst[k], over_copy);
 		p += dst_len[k];
 		std::memcpy(p, weights[wt].data(), 8);
 		return p + weights[wt][7];
