@@ -306,3 +306,11 @@ seed(std::vector<std::string> args, const std::string &in, int timeout_seconds)
 	opt.timeout_seconds = timeout_seconds;
 	return run(opt);
 }
+
+std::string
+other_weight(const std::string &line)
+{
+	size_t at = line.rfind(' ') + 1;
+	return line.substr(0, at) +
+	       std::to_string(std::stoi(line.substr(at)) % 999 + 1);
+}

@@ -93,3 +93,6 @@ std::string graph_file(const Scratch &dir, const std::string &text,
 // doubling-chain-seed with these arguments and standard input.
 Result seed(std::vector<std::string> args, const std::string &in = "/dev/null",
             int timeout_seconds = 60);
+
+// The edge line with another weight, still from 1 to 999.
+std::string other_weight(const std::string &line);

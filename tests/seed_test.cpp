@@ -94,9 +94,10 @@ TEST(Seed, AlteredOrCutShortExitsOne)
 		Change change;
 		const char *found; // the end of the message
 	} cases[] = {
-	    {"a weight", [](auto &v) { v[499].back()++; },
+	    {"a weight", [](auto &v) { v[499] = other_weight(v[499]); },
 	     "line 500 differs from"},
-	    {"the last weight", [](auto &v) { v.back().back()++; },
+	    {"the last weight",
+	     [](auto &v) { v.back() = other_weight(v.back()); },
 	     "line 8977 differs from"},
 	    {"a leading zero",
 	     [](auto &v) { v[9].insert(v[9].rfind(' ') + 1, "0"); },

@@ -26,7 +26,7 @@ TEST(SlowSeed, FindsA2009GraphCopiedToday)
 TEST(SlowSeed, NoSecondAfterTheWholeSpace)
 {
 	std::vector<std::string> v = lines(expected(1000, 1797595200u));
-	v[0].back()++;
+	v[0] = other_weight(v[0]);
 	std::string text;
 	for (const std::string &l : v)
 		text += l + "\n";
