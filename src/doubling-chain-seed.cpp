@@ -202,23 +202,20 @@ search(uint32_t start, const unsigned *w, int nw)
 	}
 
 	// On a terminal, say how far a long search has come.
-	bool tty = isatty(2);
-	int left = workers, status;
-	bool shown = false;
-	for (int tick = 1; left > 0; tick++) {
+	bool tty = isatty(2), shown = false;
+	int left = workers, status, tick = 0;
+	while (left > 0) {
 		pid_t pid = waitpid(-1, &status, tty ? WNOHANG : 0);
-		if (pid < 0 && errno != EINTR)
-			fail(2, "cannot search: %s", std::strerror(errno));
 		if (pid > 0) {
 			if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
 				fail(2, "a search process failed");
 			left--;
-			continue;
-		}
-		if (!tty || pid < 0)
-			continue;
-		usleep(100000);
-		if (tick % 5 == 0) {
+		} else if (pid < 0 && errno != EINTR) {
+			fail(2, "cannot search: %s", std::strerror(errno));
+		} else if (pid == 0) {
+			usleep(100000);
+			if (++tick % 5 != 0)
+				continue;
 			std::fprintf(stderr,
 			             "\rdoubling-chain-seed: searched %.0f%% "
 			             "of the 2^32 seeds",
@@ -277,7 +274,9 @@ check(unsigned seed)
 		}
 		if (steps > 0) {
 			hi = std::min(hi, i + (1LL << steps) - 1);
-			lines.source(int(i + 1 > INT_MAX ? INT_MAX : i + 1));
+			// Every line of source i raised lo past i, and
+			// lo <= hi <= INT_MAX, so i + 1 fits.
+			lines.source(int(i + 1));
 			blen = size_t(lines.line(b, 0, wt) - b);
 			if (have >= blen && std::memcmp(p, b, blen) == 0) {
 				lo = std::max(lo, i + 2);

@@ -193,6 +193,15 @@ lines(const std::string &text)
 }
 
 std::string
+joined(const std::vector<std::string> &lines)
+{
+	std::string s;
+	for (const std::string &l : lines)
+		s += l + "\n";
+	return s;
+}
+
+std::string
 first_difference(const std::string &got, const std::string &want)
 {
 	if (got == want)

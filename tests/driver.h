@@ -80,6 +80,8 @@ Result run_seeded(const Options &opt, long long n, std::string *want,
                   long long max_lines = -1, unsigned *seed = nullptr);
 
 std::vector<std::string> lines(const std::string &text);
+// The lines again, each ended by a line feed.
+std::string joined(const std::vector<std::string> &lines);
 
 // "" when the texts are equal, else the first line where they differ, as
 // a short message: a failure must not print megabytes.

@@ -73,15 +73,6 @@ TEST(Seed, PipeOfAFreshGraph)
 // The lines of the graph of 1797595200 on 1000 vertices, changed.
 using Change = std::function<void(std::vector<std::string> &)>;
 
-std::string
-joined(const std::vector<std::string> &v)
-{
-	std::string s;
-	for (const std::string &l : v)
-		s += l + "\n";
-	return s;
-}
-
 // Anything but what the second wrote: status 1, nothing on standard
 // output, one line on standard error naming the input, the second and
 // where the graph stops being that second's.

@@ -27,11 +27,8 @@ TEST(SlowSeed, NoSecondAfterTheWholeSpace)
 {
 	std::vector<std::string> v = lines(expected(1000, 1797595200u));
 	v[0] = other_weight(v[0]);
-	std::string text;
-	for (const std::string &l : v)
-		text += l + "\n";
 	Scratch dir;
-	std::string path = graph_file(dir, text, 1797595203);
+	std::string path = graph_file(dir, joined(v), 1797595203);
 	Result r = seed({path}, "/dev/null", an_hour);
 	EXPECT_TRUE(r.exited(1)) << r.err;
 	EXPECT_EQ(r.out, "");
