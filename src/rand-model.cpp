@@ -124,14 +124,14 @@ stretch(uint32_t top, uint32_t count, uint32_t *out)
 {
 	const Steps &st = steps;
 	uint32_t rounds = count / lanes;
-	int32_t w[words][lanes];
+	uint32_t w[words][lanes];
 	uint32_t sum[lanes];
 	for (int l = 0; l < lanes && rounds > 0; l++) {
 		uint32_t s = top - uint32_t(l), x = residue(s);
 		sum[l] = tables.c[0][0] * s;
 		for (int j = 1; j < words; j++) {
-			w[j][l] = int32_t(word(x, j));
-			sum[l] += tables.c[0][j] * uint32_t(w[j][l]);
+			w[j][l] = word(x, j);
+			sum[l] += tables.c[0][j] * w[j][l];
 		}
 	}
 	for (uint32_t r = 0; r < rounds; r++) {
@@ -147,9 +147,11 @@ stretch(uint32_t top, uint32_t count, uint32_t *out)
 		for (int j = 1; j < words; j++) {
 #pragma GCC unroll 1
 			for (int l = 0; l < lanes; l++) {
-				int32_t v = w[j][l] - int32_t(st.by[j]);
-				uint32_t wrapped = 0u - uint32_t(v < 0);
-				w[j][l] = v + int32_t(wrapped & mod);
+				// Both are below 2^31, so the top bit
+				// of the difference tells a wrap.
+				uint32_t v = w[j][l] - st.by[j];
+				uint32_t wrapped = 0u - (v >> 31);
+				w[j][l] = v + (wrapped & mod);
 				sum[l] += wrapped & st.wrap[j];
 			}
 		}

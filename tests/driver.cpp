@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,9 @@ fail(const char *what)
 static void
 child(const Options &opt, int out_w, int err_w)
 {
+	// A group of its own, so that a command past its limit is killed
+	// with everything it started.
+	setpgid(0, 0);
 	int in = open(opt.in_from.c_str(), O_RDONLY);
 	if (in < 0)
 		_exit(127);
@@ -87,16 +91,18 @@ run(const Options &opt)
 		fail("fork");
 	if (pid == 0)
 		child(opt, out[1], err[1]);
+	setpgid(pid, pid); // as the child does, whichever runs first
 	close(out[1]);
 	close(err[1]);
 
 	Result r;
 	struct pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-	time_t deadline = time(nullptr) + opt.timeout_seconds;
+	auto deadline = std::chrono::steady_clock::now() +
+	                std::chrono::seconds(opt.timeout_seconds);
 	char buf[1 << 16];
 	while (fds[0].fd >= 0 || fds[1].fd >= 0) {
-		if (time(nullptr) > deadline) {
-			kill(pid, SIGKILL);
+		if (std::chrono::steady_clock::now() > deadline) {
+			kill(-pid, SIGKILL);
 			r.timed_out = true;
 			break;
 		}

@@ -34,6 +34,7 @@ TEST(Seed, FindsTheSecondAndTheCount)
 	    {4294967295u, 100, 2},           // the search wraps past 0
 	    {2u, 4, 5},                      // the fewest edges that tell
 	    {12345u, 100001, 12346},         // every digit carry
+	    {86399u, 1000, 86299},           // a file time before the run
 	};
 	for (auto &c : cases) {
 		Scratch dir;
@@ -51,6 +52,36 @@ TEST(Seed, SecondZeroIsSecondOne)
 	Result r = seed({graph_file(dir, expected(50, 0), 5)});
 	EXPECT_TRUE(r.exited(0)) << r.err;
 	EXPECT_TRUE(r.out == "0 50\n" || r.out == "1 50\n") << r.out;
+}
+
+// Seeds 1797168269 and 1797453424 draw the same first four weights, so
+// the four lines they share tell which the search comes to first: it
+// starts a day above the file's time and goes down.
+TEST(Seed, SearchesDownFromADayAboveTheFileTime)
+{
+	const unsigned low = 1797168269u, high = 1797453424u;
+	const std::string four = expected(5, low, 4);
+	ASSERT_EQ(four, expected(5, high, 4));
+	const struct {
+		time_t mtime;
+		unsigned found;
+	} cases[] = {
+	    {low - 1000, low},   // a file time a little before the run
+	    {low + 1000, low},   // the other is days above
+	    {high - 1000, high}, // the other is less than a day above
+	    {high + 5, high},
+	};
+	for (auto &c : cases) {
+		Scratch dir;
+		std::string path = graph_file(dir, four, c.mtime);
+		Result r = seed({path});
+		EXPECT_TRUE(r.exited(1)) << c.mtime << " " << r.err;
+		EXPECT_EQ(r.err, "doubling-chain-seed: " + path +
+		                     ": cut short after line 4 of the graph of "
+		                     "second " +
+		                     std::to_string(c.found) + "\n")
+		    << c.mtime;
+	}
 }
 
 // From a pipe the search starts now: a graph just made is found at once.
@@ -73,45 +104,78 @@ TEST(Seed, PipeOfAFreshGraph)
 // The lines of the graph of 1797595200 on 1000 vertices, changed.
 using Change = std::function<void(std::vector<std::string> &)>;
 
-// Anything but what the second wrote: status 1, nothing on standard
-// output, one line on standard error naming the input, the second and
-// where the graph stops being that second's.
+// The weight of an edge line set to w, which may be out of range.
+void
+set_weight(std::string &line, const std::string &w)
+{
+	line = line.substr(0, line.rfind(' ') + 1) + w;
+}
+
+// Anything but what a second wrote: status 1, nothing on standard output,
+// one line on standard error naming the input and the line where the graph
+// stops being that second's, or any second's.
 TEST(Seed, AlteredOrCutShortExitsOne)
 {
 	const std::string base = expected(1000, 1797595200u);
-	const std::string second = " the graph of second 1797595200\n";
+	const std::string of = " the graph of second 1797595200";
+	const std::string every = " every second's graph";
 	const struct {
 		const char *what;
 		Change change;
-		const char *found; // the end of the message
+		std::string says;
 	} cases[] = {
 	    {"a weight", [](auto &v) { v[499] = other_weight(v[499]); },
-	     "line 500 differs from"},
+	     "line 500 differs from" + of},
 	    {"the last weight",
 	     [](auto &v) { v.back() = other_weight(v.back()); },
-	     "line 8977 differs from"},
+	     "line 8977 differs from" + of},
 	    {"a leading zero",
 	     [](auto &v) { v[9].insert(v[9].rfind(' ') + 1, "0"); },
-	     "line 10 differs from"},
+	     "line 10 differs from" + of},
+	    {"a weight of 1000 in line 5",
+	     [](auto &v) { set_weight(v[4], "1000"); },
+	     "line 5 differs from" + of},
 	    {"a line missing", [](auto &v) { v.erase(v.begin() + 499); },
-	     "line 500 differs from"},
+	     "line 500 differs from" + of},
 	    {"a line twice", [](auto &v) { v.insert(v.begin() + 499, v[499]); },
-	     "line 501 differs from"},
+	     "line 501 differs from" + of},
 	    {"two lines swapped", [](auto &v) { std::swap(v[499], v[500]); },
-	     "line 500 differs from"},
+	     "line 500 differs from" + of},
 	    {"a carriage return", [](auto &v) { v[599] += "\r"; },
-	     "line 600 differs from"},
+	     "line 600 differs from" + of},
 	    {"a line more", [](auto &v) { v.push_back("v999 v1001 5"); },
-	     "line 8978 differs from"},
+	     "line 8978 differs from" + of},
 	    {"the graph twice",
 	     [](auto &v) { v.insert(v.end(), v.begin(), v.end()); },
-	     "line 8978 differs from"},
+	     "line 8978 differs from" + of},
 	    {"cut after a line", [](auto &v) { v.resize(5000); },
-	     "cut short after line 5000 of"},
+	     "cut short after line 5000 of" + of},
 	    // Line 8975, "v998 v999 ...", would end a graph on 999 vertices,
 	    // but "v996 v1000 ..." before it needs 1000.
 	    {"cut after a chain edge", [](auto &v) { v.resize(8975); },
-	     "cut short after line 8975 of"},
+	     "cut short after line 8975 of" + of},
+	    // Before four weights tell the second, a line that no second's
+	    // graph has there.
+	    {"a weight of 1000 in line 1",
+	     [](auto &v) { set_weight(v[0], "1000"); },
+	     "line 1 differs from" + every},
+	    {"a weight of 0 in line 1", [](auto &v) { set_weight(v[0], "0"); },
+	     "line 1 differs from" + every},
+	    {"a weight of 1000 in line 2",
+	     [](auto &v) { set_weight(v[1], "1000"); },
+	     "line 2 differs from" + every},
+	    {"line 2 missing", [](auto &v) { v.erase(v.begin() + 1); },
+	     "line 2 differs from" + every},
+	    {"a space after line 3", [](auto &v) { v[2] += " "; },
+	     "line 3 differs from" + every},
+	    {"a weight of 1000 in line 4",
+	     [](auto &v) { set_weight(v[3], "1000"); },
+	     "line 4 differs from" + every},
+	    {"a chain without its links",
+	     [](auto &v) {
+		     v = {"v1 v2 5", "v2 v3 5", "v3 v4 5", "v4 v5 5"};
+	     },
+	     "line 2 differs from" + every},
 	};
 	for (auto &c : cases) {
 		std::vector<std::string> v = lines(base);
@@ -121,19 +185,57 @@ TEST(Seed, AlteredOrCutShortExitsOne)
 		Result r = seed({path});
 		EXPECT_TRUE(r.exited(1)) << c.what << " " << r.err;
 		EXPECT_EQ(r.out, "") << c.what;
-		EXPECT_EQ(r.err, "doubling-chain-seed: " + path + ": " +
-		                     c.found + second)
+		EXPECT_EQ(r.err,
+		          "doubling-chain-seed: " + path + ": " + c.says + "\n")
 		    << c.what;
 	}
+}
 
-	// Cut in the middle of a line, as a full disk leaves it.
+// Cut in the middle of a line, as a full disk leaves it.
+TEST(Seed, CutInALineExitsOne)
+{
+	const std::string base = expected(1000, 1797595200u);
+	const struct {
+		size_t keep;
+		std::string says;
+	} cases[] = {
+	    {base.size() - 3,
+	     "cut short in line 8977 of the graph of second 1797595200"},
+	    {expected(1000, 1797595200u, 3).size() + 4,
+	     "cut short in line 4, before its second can be told"},
+	};
+	for (auto &c : cases) {
+		Scratch dir;
+		std::string path =
+		    graph_file(dir, base.substr(0, c.keep), 1797595203);
+		Result r = seed({path});
+		EXPECT_TRUE(r.exited(1)) << r.err;
+		EXPECT_EQ(r.err, "doubling-chain-seed: " + path + ": " +
+		                     c.says + "\n");
+	}
+}
+
+// The graph on 10 vertices as if the edge (2, 10) did not exist, the
+// other lines taking the weights in order. Each line on its own fits some
+// count, but source 1's four steps need 9 or more and source 2's three
+// fewer than 10, so (6, 10) in line 19 fits none.
+TEST(Seed, EveryLineMustFitOneCount)
+{
+	std::vector<std::string> v = lines(expected(10, 1797595200u));
+	std::vector<std::string> weights;
+	for (const std::string &l : v)
+		weights.push_back(l.substr(l.rfind(' ') + 1));
+	ASSERT_EQ(v[7].substr(0, 7), "v2 v10 ");
+	v.erase(v.begin() + 7);
+	for (size_t k = 0; k < v.size(); k++)
+		set_weight(v[k], weights[k]);
 	Scratch dir;
-	std::string path =
-	    graph_file(dir, base.substr(0, base.size() - 3), 1797595203);
+	std::string path = graph_file(dir, joined(v), 1797595203);
 	Result r = seed({path});
-	EXPECT_TRUE(r.exited(1));
+	EXPECT_TRUE(r.exited(1)) << r.err;
 	EXPECT_EQ(r.err, "doubling-chain-seed: " + path +
-	                     ": cut short in line 8977 of" + second);
+	                     ": line 19 differs from the graph of second "
+	                     "1797595200\n");
 }
 
 // What cannot tell a second: status 2, nothing on standard output, one
@@ -144,6 +246,10 @@ TEST(Seed, CannotTellExitsTwo)
 	write_file(dir / "empty", "");
 	write_file(dir / "three", expected(3, 7));
 	write_file(dir / "two", expected(2, 7));
+	// Three lines, the second no second's: too few to tell, all the same.
+	write_file(dir / "bad-three", "v1 v2 5\nv2 v3 5\nv3 v4 5\n");
+	// A weight of 0 on the first line still starts the edge list.
+	write_file(dir / "zero-three", "v1 v2 0\nv1 v3 5\nv2 v3 5\n");
 	write_file(dir / "plain",
 	           "1 2 79\n1 3 230\n1 5 432\n2 3 673\n2 4 17\n");
 	std::string crlf = expected(10, 7);
@@ -164,9 +270,17 @@ TEST(Seed, CannotTellExitsTwo)
 	    {{dir / "empty"}, "", dir / "empty: not a doubling-chain"},
 	    {{dir / "binary"}, "", dir / "binary: not a doubling-chain"},
 	    {{dir / "plain"}, "", dir / "plain: not a doubling-chain"},
-	    {{dir / "crlf"}, "", dir / "crlf: not a doubling-chain"},
-	    {{dir / "three"}, "", dir / "three: too few edges"},
-	    {{}, dir / "two", "standard input: too few edges"},
+	    {{dir / "crlf"},
+	     "",
+	     dir / "crlf: not a doubling-chain edge list: its first line ends "
+	           "in a carriage return"},
+	    {{dir / "three"},
+	     "",
+	     dir / "three: too few lines to tell the second: it takes 4, and "
+	           "it has 3"},
+	    {{dir / "bad-three"}, "", dir / "bad-three: too few lines"},
+	    {{dir / "zero-three"}, "", dir / "zero-three: too few lines"},
+	    {{}, dir / "two", "standard input: too few lines"},
 	    {{"-"}, dir / "binary", "standard input: not a doubling-chain"},
 	    {{dir / "two", dir / "three"},
 	     "",
@@ -180,6 +294,50 @@ TEST(Seed, CannotTellExitsTwo)
 		EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
 		EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
 	}
+}
+
+// The answer is found but cannot be written: status 2 and a message, not
+// a silent success.
+TEST(Seed, FailedWriteOfTheAnswerExitsTwo)
+{
+	Scratch dir;
+	Options opt;
+	opt.program = DOUBLING_CHAIN_SEED;
+	opt.args = {graph_file(dir, expected(100, 1797595200u), 1797595203)};
+	opt.out_to = "/dev/full";
+	Result r = run(opt);
+	EXPECT_TRUE(r.exited(2)) << r.status;
+	EXPECT_EQ(r.err, "doubling-chain-seed: write error: No space left on "
+	                 "device\n");
+}
+
+// Searches that cover much or all of the 2^32 seeds.
+TEST(SeedSpace, FindsGraphsCopiedToday)
+{
+	for (unsigned second : {1234567890u, 4000000000u, 2u}) {
+		Scratch dir;
+		std::string path =
+		    graph_file(dir, expected(1000, second), time(nullptr));
+		Result r = seed({path}, "/dev/null", 300);
+		EXPECT_TRUE(r.exited(0)) << second << " " << r.err;
+		EXPECT_EQ(r.out, std::to_string(second) + " 1000\n");
+		EXPECT_EQ(r.err, "");
+	}
+}
+
+// A first weight changed: only the whole space can say that no second
+// wrote it.
+TEST(SeedSpace, NoSecondAfterTheWholeSpace)
+{
+	std::vector<std::string> v = lines(expected(1000, 1797595200u));
+	v[0] = other_weight(v[0]);
+	Scratch dir;
+	std::string path = graph_file(dir, joined(v), 1797595203);
+	Result r = seed({path}, "/dev/null", 300);
+	EXPECT_TRUE(r.exited(1)) << r.err;
+	EXPECT_EQ(r.out, "");
+	EXPECT_EQ(r.err, "doubling-chain-seed: " + path +
+	                     ": no second's graph starts with its lines\n");
 }
 
 } // namespace
