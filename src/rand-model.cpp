@@ -112,13 +112,23 @@ make_steps()
 
 constexpr Steps steps = make_steps();
 
+// The vector instructions are chosen at run time where the platform can
+// (an ifunc of glibc's, on x86-64). ThreadSanitizer cannot: the chooser
+// runs before it is ready.
+#if defined(__x86_64__) && defined(__GLIBC__) && defined(__has_attribute) &&   \
+    !defined(__SANITIZE_THREAD__)
+#if __has_attribute(target_clones)
+#define VECTOR_CLONES                                                          \
+	__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+#endif
+#ifndef VECTOR_CLONES
+#define VECTOR_CLONES
+#endif
+
 // first_outputs for seeds that step down one residue at a time: none of
 // them 0, and all on one side of 2^31.
-#if defined(__x86_64__) && defined(__ELF__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
-#endif
+VECTOR_CLONES
 void
 stretch(uint32_t top, uint32_t count, uint32_t *out)
 {
