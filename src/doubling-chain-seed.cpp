@@ -26,6 +26,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <sched.h>
 #include <sys/stat.h>
@@ -358,7 +359,8 @@ propose(Search &s, uint32_t seed)
 static void
 search_model(Search &s)
 {
-	std::vector<uint32_t> out(piece);
+	// Not a vector: zeroing it would cost more than a short search.
+	std::unique_ptr<uint32_t[]> out(new uint32_t[piece]);
 	const uint32_t want = s.w[0] - 1; // rand() % 999
 	uint32_t p, count;
 	while ((p = s.next++) < pieces) {
@@ -367,7 +369,7 @@ search_model(Search &s)
 		// seed, all the rest do.
 		if (s.place(top) > s.best.load())
 			break;
-		rand_model::first_outputs(top, count, out.data());
+		rand_model::first_outputs(top, count, out.get());
 		// Nearly every seed fails on its first weight; a quick pass
 		// over a block tells whether any passes.
 		for (uint32_t b = 0; b < count; b += 64) {
