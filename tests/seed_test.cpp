@@ -101,6 +101,29 @@ TEST(Seed, PipeOfAFreshGraph)
 	EXPECT_EQ(r.err, "");
 }
 
+// Another rand() in the place of glibc's, in both programs: the model does
+// not fit it, so the C library's own srand and rand search, and the graph
+// is found all the same.
+TEST(Seed, AnotherRandIsSearchedSeedBySeed)
+{
+	Scratch dir;
+	std::string other = "LD_PRELOAD=" + quote(OTHER_RAND) + " ";
+	std::string path = dir / "g.txt";
+	time_t before = time(nullptr);
+	Result r =
+	    shell(user_env() + other + "doubling-chain 1000 > " + quote(path) +
+	          "\n" + other + "doubling-chain-seed " + quote(path));
+	time_t after = time(nullptr);
+	ASSERT_TRUE(r.exited(0)) << r.err;
+	unsigned second = unsigned(std::stoul(r.out));
+	EXPECT_TRUE(second >= unsigned(before) && second <= unsigned(after))
+	    << r.out;
+	EXPECT_EQ(r.out, std::to_string(second) + " 1000\n");
+	EXPECT_EQ(r.err, "");
+	// glibc's weights are not these.
+	EXPECT_NE(read_file(path), expected(1000, second));
+}
+
 // The lines of the graph of 1797595200 on 1000 vertices, changed.
 using Change = std::function<void(std::vector<std::string> &)>;
 
