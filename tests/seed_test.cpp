@@ -106,8 +106,12 @@ TEST(Seed, PipeOfAFreshGraph)
 // is found all the same.
 TEST(Seed, AnotherRandIsSearchedSeedBySeed)
 {
+	// By name and library path: LD_PRELOAD splits a path at spaces.
+	std::string lib = OTHER_RAND;
+	std::string other =
+	    "LD_LIBRARY_PATH=" + quote(lib.substr(0, lib.rfind('/'))) +
+	    " LD_PRELOAD=" + quote(lib.substr(lib.rfind('/') + 1)) + " ";
 	Scratch dir;
-	std::string other = "LD_PRELOAD=" + quote(OTHER_RAND) + " ";
 	std::string path = dir / "g.txt";
 	time_t before = time(nullptr);
 	Result r =
@@ -120,8 +124,8 @@ TEST(Seed, AnotherRandIsSearchedSeedBySeed)
 	    << r.out;
 	EXPECT_EQ(r.out, std::to_string(second) + " 1000\n");
 	EXPECT_EQ(r.err, "");
-	// glibc's weights are not these.
-	EXPECT_NE(read_file(path), expected(1000, second));
+	EXPECT_TRUE(read_file(path) != expected(1000, second))
+	    << "the graph has glibc's weights";
 }
 
 // The lines of the graph of 1797595200 on 1000 vertices, changed.
