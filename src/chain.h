@@ -1,11 +1,14 @@
-// The doubling chain's lines, built fast: shared by doubling-chain, which
-// writes them, and doubling-chain-seed, which checks a file against them.
-// Everything is inline so that both loops compile to straight-line copies.
+// The doubling chain's lines, built fast, and the loop that writes them:
+// shared by doubling-chain, and by doubling-chain-seed, which checks a file
+// against them and makes the graph of a given second again. Everything is
+// inline so that both loops compile to straight-line copies.
 #pragma once
 
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace chain
@@ -106,5 +109,54 @@ struct Lines {
 		return p + weights[wt][7];
 	}
 };
+
+// Output leaves in blocks of this size, one write(2) each.
+constexpr size_t block = 1 << 16;
+
+// A block is handed on only between source vertices, so the buffer must
+// hold one more source's lines past it.
+constexpr size_t slack = 1024;
+static_assert(slack >= most_lines * longest_line + over_copy);
+
+// Writes the graph on n vertices to standard output, each weight from the
+// next value of rand(), and closes standard output. Returns false, errno
+// saying why, at the first write that fails, or if the close does (some
+// file systems report a failed write only then): going on into a dead
+// stream only wastes time. An empty graph has nothing to lose, so it
+// succeeds even when standard output is unusable.
+inline bool
+write_graph(int n)
+{
+	// Static, not on the stack, where a small stack limit would kill the
+	// run.
+	static char buf[block + slack];
+	// The lines are buffered here; a stdio buffer as well would only
+	// split every block into two writes.
+	std::setvbuf(stdout, nullptr, _IONBF, 0);
+
+	Lines lines;
+	char *p = buf;
+	// The step is 64-bit so that counts above 2^30 neither overflow nor
+	// end early; i stops short of n because vertex n has no edge forward,
+	// and so i++ never passes INT_MAX.
+	for (int i = 1; i < n; i++) {
+		lines.source(i);
+		int k = 0;
+		for (long long delta = 1; i + delta <= n; delta *= 2, k++)
+			p = lines.line(p, k, weight(std::rand()));
+		if (size_t(p - buf) >= block) {
+			if (std::fwrite(buf, 1, block, stdout) != block)
+				return false;
+			size_t rest = size_t(p - buf) - block;
+			std::memcpy(buf, buf + block, rest);
+			p = buf + rest;
+		}
+	}
+	if (n < 2)
+		return true;
+	size_t rest = size_t(p - buf);
+	return std::fwrite(buf, 1, rest, stdout) == rest &&
+	       std::fclose(stdout) == 0;
+}
 
 } // namespace chain

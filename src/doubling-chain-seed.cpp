@@ -26,6 +26,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <getopt.h>
 #include <memory>
 #include <mutex>
 #include <sched.h>
@@ -187,6 +188,21 @@ static int
 first_weights(unsigned *w)
 {
 	const char *p = in.buf, *stop = in.buf + ready(sizeof in.buf);
+	static const struct {
+		const char *magic, *format, *reader;
+	} packed[] = {
+	    {"\x1f\x8b", "gzip", "zcat"},
+	    {"BZh", "bzip2", "bzcat"},
+	    {"\xfd"
+	     "7zXZ",
+	     "xz", "xzcat"},
+	    {"\x28\xb5\x2f\xfd", "zstd", "zstdcat"},
+	};
+	for (const auto &c : packed)
+		if (size_t(stop - p) >= std::strlen(c.magic) &&
+		    std::memcmp(p, c.magic, std::strlen(c.magic)) == 0)
+			fail(2, "it is compressed with %s: read it through %s",
+			     c.format, c.reader);
 	if (stop - p < 7 || std::memcmp(p, "v1 v2 ", 6) != 0 || p[6] < '0' ||
 	    p[6] > '9')
 		fail(2, "not a doubling-chain edge list: it does not start "
@@ -523,21 +539,140 @@ check(unsigned seed)
 			fail(1,
 			     "cut short in line %lld of the graph of second %u",
 			     line, seed);
+		if (order.whole())
+			fail(1,
+			     "goes on after line %lld, the end of the graph of "
+			     "second %u on %lld vertices",
+			     line - 1, seed, order.i + 1);
 		fail(1, "line %lld differs from the graph of second %u", line,
 		     seed);
 	}
 }
 
+static const char usage[] = "usage: doubling-chain-seed [FILE]\n"
+                            "       doubling-chain-seed --make SECOND N\n";
+
+// Status 2 too, as for any other trouble of the tool's own.
+[[noreturn]] static void
+write_error()
+{
+	std::fprintf(stderr, "doubling-chain-seed: write error: %s\n",
+	             std::strerror(errno));
+	std::exit(2);
+}
+
+[[noreturn]] static void
+bad_usage(const char *format, ...)
+{
+	std::fprintf(stderr, "doubling-chain-seed: ");
+	va_list ap;
+	va_start(ap, format);
+	std::vfprintf(stderr, format, ap);
+	va_end(ap);
+	std::fputc('\n', stderr);
+	std::exit(2);
+}
+
+// The operand as a plain decimal number up to most, or the usage error.
+static uint64_t
+number(const char *what, const char *s, uint64_t most)
+{
+	uint64_t v = 0;
+	const char *p = s;
+	for (; *p >= '0' && *p <= '9' && v <= most; p++)
+		v = v * 10 + unsigned(*p - '0');
+	if (p == s || *p || v > most)
+		bad_usage("%s must be a whole number from 0 to %llu, not "
+		          "\"%s\"",
+		          what, (unsigned long long)most, s);
+	return v;
+}
+
+// Standard output closed, its last write checked: a lost answer must not
+// pass for a success.
+static int
+closed_out()
+{
+	if (std::fclose(stdout) == 0)
+		return 0;
+	write_error();
+}
+
+// Writes the graph that doubling-chain n writes when it starts in second,
+// with the generator's own code.
+static int
+make(const char *second, const char *count)
+{
+	unsigned seed = unsigned(number("SECOND", second, UINT32_MAX));
+	int n = int(number("N", count, INT_MAX));
+	std::srand(seed);
+	if (!chain::write_graph(n))
+		write_error();
+	return 0;
+}
+
 int
 main(int argc, char *argv[])
 {
-	if (argc > 2 || (argc == 2 && argv[1][0] == '-' && argv[1][1])) {
-		std::fprintf(stderr, "usage: doubling-chain-seed [FILE]\n");
-		return 2;
+	static const struct option options[] = {
+	    {"make", no_argument, nullptr, 'm'},
+	    {"help", no_argument, nullptr, 'h'},
+	    {"version", no_argument, nullptr, 'V'},
+	    {nullptr, 0, nullptr, 0},
+	};
+	bool making = false;
+	int c;
+	while ((c = getopt_long(argc, argv, "mh", options, nullptr)) != -1) {
+		switch (c) {
+		case 'm':
+			making = true;
+			break;
+		case 'h':
+			std::printf(
+			    "%s"
+			    "Tell the second whose run of doubling-chain wrote "
+			    "the graph in FILE\n"
+			    "(standard input if FILE is absent or -), check "
+			    "every byte of it, and\n"
+			    "print the second and the vertex count.\n"
+			    "With --make, write the graph that doubling-chain "
+			    "N writes when it\n"
+			    "starts in SECOND.\n"
+			    "\n"
+			    "  -m, --make     make the graph of SECOND on N "
+			    "vertices again\n"
+			    "  -h, --help     show this help and exit\n"
+			    "      --version  show the version and exit\n"
+			    "\n"
+			    "Exit status: 0 when the graph is whole, 1 when it "
+			    "is not what its\n"
+			    "second wrote, 2 when its second cannot be told or "
+			    "on trouble.\n"
+			    "See doubling-chain-seed(1).\n",
+			    usage);
+			return closed_out();
+		case 'V':
+			std::printf("doubling-chain-seed %s\n", VERSION);
+			return closed_out();
+		default: // getopt has said what is wrong
+			std::fputs(usage, stderr);
+			return 2;
+		}
 	}
-	if (argc == 2 && std::strcmp(argv[1], "-") != 0) {
-		input_name = argv[1];
-		in.fd = open(argv[1], O_RDONLY);
+	argv += optind;
+	argc -= optind;
+	if (making) {
+		if (argc < 2)
+			bad_usage("--make needs SECOND and N");
+		if (argc > 2)
+			bad_usage("extra operand \"%s\"", argv[2]);
+		return make(argv[0], argv[1]);
+	}
+	if (argc > 1)
+		bad_usage("extra operand \"%s\"", argv[1]);
+	if (argc == 1 && std::strcmp(argv[0], "-") != 0) {
+		input_name = argv[0];
+		in.fd = open(argv[0], O_RDONLY);
 		if (in.fd < 0)
 			fail(2, "%s", std::strerror(errno));
 	}
@@ -555,14 +690,13 @@ main(int argc, char *argv[])
 	int nw = first_weights(w);
 	uint64_t seed = search(start, w, nw);
 	if (seed == none)
-		fail(1, "no second's graph starts with its lines");
+		fail(1,
+		     "no second from 0 to 4294967295 draws the weights of its "
+		     "first %d lines",
+		     nw);
 	int n = check(unsigned(seed));
 
-	if (std::printf("%u %d\n", unsigned(seed), n) < 0 ||
-	    std::fclose(stdout) != 0) {
-		std::fprintf(stderr, "doubling-chain-seed: write error: %s\n",
-		             std::strerror(errno));
-		return 2;
-	}
-	return 0;
+	if (std::printf("%u %d\n", unsigned(seed), n) < 0)
+		write_error();
+	return closed_out();
 }

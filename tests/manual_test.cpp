@@ -39,6 +39,11 @@ TEST(Manual, RendersWithoutWarningsWithinEightyColumns)
 			    << p.page << " " << section;
 		for (const std::string &l : lines(r.out))
 			EXPECT_LE(l.size(), 80u) << p.page << ": " << l;
+		// The footer names the version, as --version does.
+		std::vector<std::string> v = lines(r.out);
+		ASSERT_FALSE(v.empty());
+		EXPECT_EQ(v.back().rfind("doubling-chain " VERSION " ", 0), 0u)
+		    << p.page << ": " << v.back();
 	}
 }
 
@@ -111,14 +116,18 @@ TEST(Install, PutsProgramManualAndLicenceUnderThePrefix)
 	EXPECT_EQ(ran.out.rfind("v1 v2 ", 0), 0u);
 
 	opt.program = prefix / "bin/doubling-chain-seed";
-	opt.args = {"--help"};
-	EXPECT_TRUE(run(opt).exited(2)); // there, and runs
+	opt.args = {"--version"};
+	EXPECT_EQ(run(opt).out, "doubling-chain-seed " VERSION "\n");
 
-	for (const char *page : {"doubling-chain.1", "doubling-chain-seed.1"})
-		EXPECT_EQ(
-		    read_file(prefix / ("share/man/man1/" + std::string(page))),
-		    read_file(PROJECT_DIR "/doc/" + std::string(page)))
-		    << page;
+	// The pages compressed, as Debian installs them.
+	for (std::string page : {MANUAL, SEED_MANUAL}) {
+		std::string name = page.substr(page.rfind('/') + 1);
+		Result z =
+		    shell("zcat " +
+		          quote(prefix / ("share/man/man1/" + name + ".gz")));
+		EXPECT_TRUE(z.exited(0)) << name << " " << z.err;
+		EXPECT_EQ(z.out, read_file(page)) << name;
+	}
 	EXPECT_EQ(read_file(prefix / "share/doc/doubling-chain/LICENSE"),
 	          read_file(PROJECT_DIR "/LICENSE"));
 }

@@ -171,10 +171,12 @@ TEST(Seed, AlteredOrCutShortExitsOne)
 	    {"a carriage return", [](auto &v) { v[599] += "\r"; },
 	     "line 600 differs from" + of},
 	    {"a line more", [](auto &v) { v.push_back("v999 v1001 5"); },
-	     "line 8978 differs from" + of},
+	     "goes on after line 8977, the end of" + of + " on 1000 vertices"},
 	    {"the graph twice",
 	     [](auto &v) { v.insert(v.end(), v.begin(), v.end()); },
-	     "line 8978 differs from" + of},
+	     "goes on after line 8977, the end of" + of + " on 1000 vertices"},
+	    {"an empty line more", [](auto &v) { v.push_back(""); },
+	     "goes on after line 8977, the end of" + of + " on 1000 vertices"},
 	    {"cut after a line", [](auto &v) { v.resize(5000); },
 	     "cut short after line 5000 of" + of},
 	    // Line 8975, "v998 v999 ...", would end a graph on 999 vertices,
@@ -288,6 +290,14 @@ TEST(Seed, CannotTellExitsTwo)
 	for (size_t k = 0; k < binary.size(); k++)
 		binary[k] = char(k * 7919 % 251);
 	write_file(dir / "binary", binary);
+	// Each format's magic number, then what it might hold.
+	write_file(dir / "gzip", std::string("\x1f\x8b\x08\0", 4) + "v1 v2 7");
+	write_file(dir / "bzip2", "BZh91AY&SYv1 v2 7");
+	write_file(dir / "xz", std::string("\xfd"
+	                                   "7zXZ\0",
+	                                   6) +
+	                           "v1 v2 7");
+	write_file(dir / "zstd", "\x28\xb5\x2f\xfdv1 v2 7");
 	const struct {
 		std::vector<std::string> args;
 		std::string in, says;
@@ -309,10 +319,22 @@ TEST(Seed, CannotTellExitsTwo)
 	    {{dir / "zero-three"}, "", dir / "zero-three: too few lines"},
 	    {{}, dir / "two", "standard input: too few lines"},
 	    {{"-"}, dir / "binary", "standard input: not a doubling-chain"},
+	    {{dir / "gzip"},
+	     "",
+	     dir / "gzip: it is compressed with gzip: read it through zcat"},
+	    {{dir / "bzip2"},
+	     "",
+	     dir / "bzip2: it is compressed with bzip2: read it through bzcat"},
+	    {{dir / "xz"},
+	     "",
+	     dir / "xz: it is compressed with xz: read it through xzcat"},
+	    {{"-"},
+	     dir / "zstd",
+	     "standard input: it is compressed with zstd: read it through "
+	     "zstdcat"},
 	    {{dir / "two", dir / "three"},
 	     "",
-	     "usage: doubling-chain-seed [FILE]"},
-	    {{"--help"}, "", "usage: doubling-chain-seed [FILE]"},
+	     "doubling-chain-seed: extra operand \"" + dir / "three" + "\""},
 	};
 	for (auto &c : cases) {
 		Result r = seed(c.args, c.in.empty() ? "/dev/null" : c.in);
@@ -364,7 +386,8 @@ TEST(SeedSpace, NoSecondAfterTheWholeSpace)
 	EXPECT_TRUE(r.exited(1)) << r.err;
 	EXPECT_EQ(r.out, "");
 	EXPECT_EQ(r.err, "doubling-chain-seed: " + path +
-	                     ": no second's graph starts with its lines\n");
+	                     ": no second from 0 to 4294967295 draws the "
+	                     "weights of its first 16 lines\n");
 }
 
 } // namespace
