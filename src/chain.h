@@ -16,8 +16,9 @@ namespace chain
 
 // "v2147483646 v2147483647 999\n", the longest line a 32-bit count gives.
 constexpr size_t longest_line = 28;
-// Source 1 of a count above 2^30 has steps 2^0 to 2^30.
-constexpr int most_lines = 31;
+// The most lines of one source: source 1 of a count above 2^30 has steps
+// 2^0 to 2^30.
+constexpr int max_steps = 31;
 // Every piece of a line is copied in 16 bytes or fewer whatever its length,
 // so a line may touch up to this many bytes past its end.
 constexpr size_t over_copy = 16;
@@ -72,12 +73,12 @@ struct Lines {
 	size_t head_len = 0;
 	// dst[k] is the destination i + 2^k in decimal, bumped in place as i
 	// grows, so a destination costs a digit or two, not a conversion.
-	char dst[most_lines][over_copy] = {};
-	unsigned char dst_len[most_lines] = {};
+	char dst[max_steps][over_copy] = {};
+	unsigned char dst_len[max_steps] = {};
 
 	Lines()
 	{
-		for (int k = 0; k < most_lines; k++) {
+		for (int k = 0; k < max_steps; k++) {
 			char *end =
 			    std::to_chars(dst[k], dst[k] + over_copy, 1L << k)
 			        .ptr;
@@ -116,7 +117,7 @@ constexpr size_t block = 1 << 16;
 // A block is handed on only between source vertices, so the buffer must
 // hold one more source's lines past it.
 constexpr size_t slack = 1024;
-static_assert(slack >= most_lines * longest_line + over_copy);
+static_assert(slack >= max_steps * longest_line + over_copy);
 
 // Writes the graph on n vertices to standard output, each weight from the
 // next value of rand(), and closes standard output. Returns false, errno

@@ -36,7 +36,7 @@ struct Tables {
 	// to[j] = 16807^j mod (2^31 - 1): seed s sets word j to s * to[j].
 	uint32_t to[words];
 	// Output k is (sum of c[k][j] * word j, modulo 2^32) >> 1.
-	uint32_t c[most][words];
+	uint32_t c[output_count][words];
 };
 
 constexpr Tables
@@ -44,16 +44,16 @@ make_tables()
 {
 	Tables t{};
 	// Word i as a combination of the seeded words 0 to 30.
-	uint32_t w[first + most][words] = {};
+	uint32_t w[first + output_count][words] = {};
 	for (int i = 0; i < words; i++)
 		w[i][i] = 1;
 	for (int i = words; i < words + 3; i++)
 		for (int j = 0; j < words; j++)
 			w[i][j] = w[i - words][j];
-	for (int i = words + 3; i < first + most; i++)
+	for (int i = words + 3; i < first + output_count; i++)
 		for (int j = 0; j < words; j++)
 			w[i][j] = w[i - 3][j] + w[i - words][j];
-	for (int k = 0; k < most; k++)
+	for (int k = 0; k < output_count; k++)
 		for (int j = 0; j < words; j++)
 			t.c[k][j] = w[first + k][j];
 

@@ -7,10 +7,11 @@
 namespace rand_model
 {
 
-// The outputs that output() can give: the first of them, 0, to most - 1.
-constexpr int most = 16;
+// The outputs that output() can give: the first of them, 0, to output_count
+// - 1.
+constexpr int output_count = 16;
 
-// The k-th value of rand() after srand(seed), for k < most.
+// The k-th value of rand() after srand(seed), for k < output_count.
 uint32_t output(uint32_t seed, int k);
 
 // The first value of rand() after srand(s) for s = top, top - 1, ...,

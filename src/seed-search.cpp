@@ -1,0 +1,273 @@
+// The search for the seed of a graph's first weights. A model of the C
+// library's rand() tries the seeds, a few nanoseconds each, in a thread per
+// CPU; the library's own srand and rand confirm what it finds, and search
+// instead, seed by seed, where the model does not draw what they draw.
+#include "seed-search.h"
+
+#include "chain.h"
+#if DOUBLING_CHAIN_SEED_MODEL
+#include "rand-model.h"
+#endif
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <sched.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace seed_search
+{
+namespace
+{
+
+// The search covers the seeds from start down to 0, then from 2^32 - 1
+// down to start + 1: the first seed in that order whose first weights are
+// w wins. A seed's place in the order is start - seed, modulo 2^32. The
+// threads claim the seeds in that order in pieces, each within one block
+// of 65536 aligned seeds (the start's block makes two pieces, the first
+// and the last).
+constexpr uint32_t piece = 1 << 16;
+constexpr uint32_t pieces = uint32_t((uint64_t(1) << 32) / piece + 1);
+// The place of no seed, past every seed's.
+constexpr uint64_t no_place = UINT64_MAX;
+
+// The seeds of one piece: count of them, from top down.
+struct Seeds {
+	uint32_t top, count;
+};
+
+struct Search {
+	uint32_t start;
+	const unsigned *w;
+	int nw;
+	std::atomic<uint32_t> next{0}, done{0};
+	std::atomic<uint64_t> best{no_place}; // the place of the best seed yet
+	std::mutex library;                   // rand() has one state a process
+	std::mutex m;
+	std::condition_variable over;
+	int running = 0; // threads searching, under m
+
+	uint64_t place(uint32_t seed) const
+	{
+		return uint32_t(start - seed);
+	}
+
+	Seeds seeds(uint32_t p) const
+	{
+		uint32_t base = start & ~(piece - 1);
+		if (p == 0)
+			return {start, start - base + 1};
+		uint32_t top = base - (p - 1) * piece - 1;
+		return {top, p == pieces - 1 ? top - start : piece};
+	}
+
+	// Keeps the seed if it comes before the best so far.
+	void take(uint32_t seed)
+	{
+		uint64_t at = place(seed), b = best.load();
+		while (at < b && !best.compare_exchange_weak(b, at))
+			;
+	}
+};
+
+// Whether the C library's own srand and rand draw the weights w after
+// seed; the caller holds the library's lock.
+bool
+library_draws(uint32_t seed, const unsigned *w, int nw)
+{
+	std::srand(seed);
+	for (int k = 0; k < nw; k++)
+		if (chain::weight(std::rand()) != w[k])
+			return false;
+	return true;
+}
+
+// Seed by seed with the C library, in one thread: the first seed found
+// is the first in the order.
+void
+search_library(Search &s)
+{
+	std::lock_guard<std::mutex> lock(s.library);
+	uint32_t p;
+	while ((p = s.next++) < pieces) {
+		Seeds seeds = s.seeds(p);
+		for (uint32_t k = 0; k < seeds.count; k++) {
+			if (library_draws(seeds.top - k, s.w, s.nw)) {
+				s.take(seeds.top - k);
+				return;
+			}
+		}
+		s.done++;
+	}
+}
+
+#if DOUBLING_CHAIN_SEED_MODEL
+static_assert(max_weights <= rand_model::output_count);
+
+// Whether the model draws what this C library draws, on the seeds where
+// glibc's seeding changes course (0, 2^31 - 1 and 2^31, the ends) and on
+// runs of seeds across them.
+bool
+model_agrees()
+{
+	const uint32_t tops[] = {63, 2147483647u + 32, 4294967295u};
+	uint32_t out[64];
+	for (uint32_t top : tops) {
+		rand_model::first_outputs(top, 64, out);
+		for (uint32_t k = 0; k < 64; k++) {
+			std::srand(top - k);
+			if (uint32_t(std::rand()) != out[k])
+				return false;
+		}
+	}
+	const uint32_t seeds[] = {0,           1,           2,
+	                          2147483646u, 2147483647u, 2147483648u,
+	                          4294967295u, 1234567890u};
+	for (uint32_t seed : seeds) {
+		std::srand(seed);
+		for (int k = 0; k < rand_model::output_count; k++)
+			if (uint32_t(std::rand()) !=
+			    rand_model::output(seed, k))
+				return false;
+	}
+	return true;
+}
+
+// The model proposes; only the C library's own srand and rand decide.
+void
+propose(Search &s, uint32_t seed)
+{
+	for (int k = 1; k < s.nw; k++)
+		if (chain::weight(rand_model::output(seed, k)) != s.w[k])
+			return;
+	std::lock_guard<std::mutex> lock(s.library);
+	if (library_draws(seed, s.w, s.nw))
+		s.take(seed);
+}
+
+void
+search_model(Search &s)
+{
+	// Not a vector: zeroing it would cost more than a short search.
+	std::unique_ptr<uint32_t[]> out(new uint32_t[piece]);
+	const uint32_t want = s.w[0] - 1; // rand() % 999
+	uint32_t p;
+	while ((p = s.next++) < pieces) {
+		auto [top, count] = s.seeds(p);
+		// Pieces are claimed in order: once one comes after the best
+		// seed, all the rest do.
+		if (s.place(top) > s.best.load())
+			break;
+		rand_model::first_outputs(top, count, out.get());
+		// Nearly every seed fails on its first weight; a quick pass
+		// over a block tells whether any passes.
+		for (uint32_t b = 0; b < count; b += 64) {
+			uint32_t end = std::min(count, b + 64);
+			bool any = false;
+			for (uint32_t k = b; k < end; k++)
+				any |= out[k] % 999 == want;
+			for (uint32_t k = b; any && k < end; k++)
+				if (out[k] % 999 == want)
+					propose(s, top - k);
+		}
+		s.done++;
+	}
+}
+#else
+bool
+model_agrees()
+{
+	return false;
+}
+void
+search_model(Search &)
+{
+}
+#endif
+
+// The CPUs this process may run on.
+int
+cpus()
+{
+#ifdef CPU_COUNT
+	cpu_set_t set;
+	if (sched_getaffinity(0, sizeof set, &set) == 0)
+		return CPU_COUNT(&set);
+#endif
+	unsigned n = std::thread::hardware_concurrency();
+	return n > 0 ? int(n) : 1;
+}
+
+} // namespace
+
+// The model searches in a thread per CPU; where it does not draw what this
+// C library draws, the library searches, in one thread.
+std::optional<uint32_t>
+search(uint32_t start, const unsigned *w, int nw)
+{
+	Search s;
+	s.start = start;
+	s.w = w;
+	s.nw = nw;
+	bool model = model_agrees();
+	void (*work)(Search &) = model ? search_model : search_library;
+	auto run = [&s, work] {
+		work(s);
+		std::lock_guard<std::mutex> lock(s.m);
+		if (--s.running == 0)
+			s.over.notify_all();
+	};
+	std::vector<std::thread> threads;
+	for (int k = model ? cpus() : 1; k > 0; k--) {
+		std::lock_guard<std::mutex> lock(s.m);
+		s.running++;
+		try {
+			threads.emplace_back(run);
+		} catch (const std::system_error &) {
+			s.running--;
+			break;
+		}
+	}
+
+	if (threads.empty()) {
+		work(s); // no thread could start: search in this one
+	} else {
+		// On a terminal, say how far a search that takes a while has
+		// come; a short one is over before anything is shown.
+		std::unique_lock<std::mutex> lock(s.m);
+		auto over = [&s] { return s.running == 0; };
+		bool shown = false;
+		if (!isatty(2)) {
+			s.over.wait(lock, over);
+		} else {
+			auto at = std::chrono::steady_clock::now();
+			at += std::chrono::seconds(1);
+			while (!s.over.wait_until(lock, at, over)) {
+				std::fprintf(stderr,
+				             "\rdoubling-chain-seed: searched "
+				             "%.0f%% of the 2^32 seeds",
+				             100.0 * s.done.load() / pieces);
+				shown = true;
+				at += std::chrono::milliseconds(500);
+			}
+		}
+		if (shown)
+			std::fprintf(stderr, "\r%60s\r", "");
+	}
+	for (std::thread &t : threads)
+		t.join();
+	uint64_t at = s.best.load();
+	if (at == no_place)
+		return std::nullopt;
+	return uint32_t(start - at);
+}
+
+} // namespace seed_search

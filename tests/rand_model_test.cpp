@@ -1,0 +1,80 @@
+// The seed tool's model of glibc's rand(), held to the C library's own
+// srand and rand directly: a fault in the model must fail here, by its
+// answer, not only slow the search down by sending it to the library.
+#include "rand-model.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace
+{
+
+// All the values the model gives, for the seeds where glibc's seeding
+// changes course: 0 (taken as 1), 2^31 - 1 (0 modulo 2^31 - 1), 2^31 (the
+// first negative), and the ends.
+TEST(RandModel, EveryOutputOfTheSeedsAtTheTurns)
+{
+	for (uint32_t seed : {0u, 1u, 2u, 2147483646u, 2147483647u, 2147483648u,
+	                      2147483649u, 4294967294u, 4294967295u}) {
+		std::srand(seed);
+		for (int k = 0; k < rand_model::output_count; k++)
+			EXPECT_EQ(rand_model::output(seed, k),
+			          uint32_t(std::rand()))
+			    << "seed " << seed << ", value " << k;
+	}
+}
+
+// The first values of runs of seeds, the way the search computes them:
+// down across 2^31 from above it and from it, down to 0, and down from
+// the top.
+TEST(RandModel, RunsAcrossTheTurns)
+{
+	for (uint32_t top : {2147483648u + 500, 2147483648u + 15, 2147483648u,
+	                     999u, 4294967295u}) {
+		std::vector<uint32_t> out(1000);
+		rand_model::first_outputs(top, 1000, out.data());
+		for (uint32_t t = 0; t < 1000; t++) {
+			std::srand(top - t);
+			EXPECT_EQ(out[t], uint32_t(std::rand()))
+			    << "seed " << top - t << " in the run from " << top;
+		}
+	}
+}
+
+// A whole piece of the search, 65536 seeds in one run: an error that
+// grows by a little at every step shows by its end.
+TEST(RandModel, OneLongRun)
+{
+	const uint32_t top = 3000000000u + 65535;
+	std::vector<uint32_t> out(65536);
+	rand_model::first_outputs(top, 65536, out.data());
+	for (uint32_t t = 0; t < 65536; t++) {
+		std::srand(top - t);
+		ASSERT_EQ(out[t], uint32_t(std::rand())) << "seed " << top - t;
+	}
+}
+
+// 65536 seeds spread over the whole space: 256 runs of 256, 16 lanes
+// each, their first values, and all the values of each run's first seed.
+TEST(RandModel, SeedsSpreadOverTheSpace)
+{
+	std::vector<uint32_t> out(256);
+	for (uint32_t r = 0; r < 256; r++) {
+		uint32_t top = r * 16777259u + 255; // a prime stride: odd tops
+		rand_model::first_outputs(top, 256, out.data());
+		for (uint32_t t = 0; t < 256; t++) {
+			std::srand(top - t);
+			ASSERT_EQ(out[t], uint32_t(std::rand()))
+			    << "seed " << top - t;
+		}
+		std::srand(top);
+		for (int k = 0; k < rand_model::output_count; k++)
+			ASSERT_EQ(rand_model::output(top, k),
+			          uint32_t(std::rand()))
+			    << "seed " << top << ", value " << k;
+	}
+}
+
+} // namespace
