@@ -36,7 +36,7 @@ fail(const char *what)
 }
 
 static void
-child(const Options &opt, int out_w, int err_w)
+child(const Options &opt, char *const argv[], int out_w, int err_w)
 {
 	// A group of its own, so that a command past its limit is killed
 	// with everything it started.
@@ -69,20 +69,23 @@ child(const Options &opt, int out_w, int err_w)
 		                    rlim_t(opt.stack_limit)};
 		setrlimit(RLIMIT_STACK, &rl);
 	}
-	std::vector<char *> argv;
-	argv.push_back(const_cast<char *>(opt.program.c_str()));
-	for (auto &a : opt.args)
-		argv.push_back(const_cast<char *>(a.c_str()));
-	argv.push_back(nullptr);
 	for (int fd = 3; fd < 1024; fd++)
 		close(fd);
-	execv(argv[0], argv.data());
+	execv(argv[0], argv);
 	_exit(127);
 }
 
 Result
 run(const Options &opt)
 {
+	// Built before the fork: the child of a process with threads may
+	// only call what is safe in a signal handler until it execs.
+	std::vector<char *> argv;
+	argv.push_back(const_cast<char *>(opt.program.c_str()));
+	for (auto &a : opt.args)
+		argv.push_back(const_cast<char *>(a.c_str()));
+	argv.push_back(nullptr);
+
 	int out[2], err[2];
 	if (pipe(out) < 0 || pipe(err) < 0)
 		fail("pipe");
@@ -90,7 +93,7 @@ run(const Options &opt)
 	if (pid < 0)
 		fail("fork");
 	if (pid == 0)
-		child(opt, out[1], err[1]);
+		child(opt, argv.data(), out[1], err[1]);
 	setpgid(pid, pid); // as the child does, whichever runs first
 	close(out[1]);
 	close(err[1]);
@@ -129,7 +132,17 @@ run(const Options &opt)
 	for (auto &f : fds)
 		if (f.fd >= 0)
 			close(f.fd);
-	waitpid(pid, &r.status, 0);
+	// A child that has closed its output may still hang: the same
+	// deadline holds for its end.
+	while (waitpid(pid, &r.status, WNOHANG) == 0) {
+		if (std::chrono::steady_clock::now() > deadline) {
+			kill(-pid, SIGKILL);
+			r.timed_out = true;
+			waitpid(pid, &r.status, 0);
+			break;
+		}
+		usleep(1000);
+	}
 	struct stat st;
 	if (!opt.out_to.empty() && stat(opt.out_to.c_str(), &st) == 0 &&
 	    S_ISREG(st.st_mode)) {
@@ -298,34 +311,4 @@ std::string
 Scratch::operator/(const std::string &name) const
 {
 	return path + "/" + name;
-}
-
-std::string
-graph_file(const Scratch &dir, const std::string &text, time_t mtime)
-{
-	std::string path = dir / "g.txt";
-	write_file(path, text);
-	struct timespec t[2] = {{mtime, 0}, {mtime, 0}};
-	if (utimensat(AT_FDCWD, path.c_str(), t, 0) != 0)
-		fail(("utimensat " + path).c_str());
-	return path;
-}
-
-Result
-seed(std::vector<std::string> args, const std::string &in, int timeout_seconds)
-{
-	Options opt;
-	opt.program = DOUBLING_CHAIN_SEED;
-	opt.args = std::move(args);
-	opt.in_from = in;
-	opt.timeout_seconds = timeout_seconds;
-	return run(opt);
-}
-
-std::string
-other_weight(const std::string &line)
-{
-	size_t at = line.rfind(' ') + 1;
-	return line.substr(0, at) +
-	       std::to_string(std::stoi(line.substr(at)) % 999 + 1);
 }

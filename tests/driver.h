@@ -86,15 +86,3 @@ std::string joined(const std::vector<std::string> &lines);
 // "" when the texts are equal, else the first line where they differ, as
 // a short message: a failure must not print megabytes.
 std::string first_difference(const std::string &got, const std::string &want);
-
-// The graph text in dir/g.txt, with the file time a copy of it might
-// have; returns the path.
-std::string graph_file(const Scratch &dir, const std::string &text,
-                       time_t mtime);
-
-// doubling-chain-seed with these arguments and standard input.
-Result seed(std::vector<std::string> args, const std::string &in = "/dev/null",
-            int timeout_seconds = 60);
-
-// The edge line with another weight, still from 1 to 999.
-std::string other_weight(const std::string &line);

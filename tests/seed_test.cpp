@@ -1,13 +1,53 @@
 // doubling-chain-seed finds the second that made a graph and checks every
-// byte of it against that second's run, or says why it cannot.
+// byte of it against that second's run, or says why it cannot; and it makes
+// the graph of a given second again.
 #include "driver.h"
 
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <sys/stat.h>
 
 namespace
 {
+
+// The graph text in dir/g.txt, with the file time a copy of it might
+// have; returns the path.
+std::string
+graph_file(const Scratch &dir, const std::string &text, time_t mtime)
+{
+	std::string path = dir / "g.txt";
+	write_file(path, text);
+	struct timespec t[2] = {{mtime, 0}, {mtime, 0}};
+	if (utimensat(AT_FDCWD, path.c_str(), t, 0) != 0)
+		throw std::runtime_error("cannot set the time of " + path);
+	return path;
+}
+
+// doubling-chain-seed with these arguments and standard input.
+Result
+seed(std::vector<std::string> args, const std::string &in = "/dev/null",
+     int timeout_seconds = 60)
+{
+	Options opt;
+	opt.program = DOUBLING_CHAIN_SEED;
+	opt.args = std::move(args);
+	opt.in_from = in;
+	opt.timeout_seconds = timeout_seconds;
+	return run(opt);
+}
+
+// The edge line with another weight, still from 1 to 999.
+std::string
+other_weight(const std::string &line)
+{
+	size_t at = line.rfind(' ') + 1;
+	return line.substr(0, at) +
+	       std::to_string(std::stoi(line.substr(at)) % 999 + 1);
+}
 
 // The answer on standard output and nothing else, for the file named and
 // for the same file as standard input.
@@ -70,6 +110,37 @@ TEST(Seed, SearchesDownFromADayAboveTheFileTime)
 	    {low + 1000, low},   // the other is days above
 	    {high - 1000, high}, // the other is less than a day above
 	    {high + 5, high},
+	};
+	for (auto &c : cases) {
+		Scratch dir;
+		std::string path = graph_file(dir, four, c.mtime);
+		Result r = seed({path});
+		EXPECT_TRUE(r.exited(1)) << c.mtime << " " << r.err;
+		EXPECT_EQ(r.err, "doubling-chain-seed: " + path +
+		                     ": cut short after line 4 of the graph of "
+		                     "second " +
+		                     std::to_string(c.found) + "\n")
+		    << c.mtime;
+	}
+}
+
+// Seeds 1840924015 and 1840966346, in one aligned block of 65536 seeds,
+// draw the same first four weights (bench/same-four found them), so a
+// file of four lines is the start of either graph. The answer is the one
+// the search comes to first, whichever piece of the search holds them and
+// however its threads run.
+TEST(Seed, TheFirstOfTwoSeedsInOneBlock)
+{
+	const unsigned low = 1840924015u, high = 1840966346u;
+	const std::string four = expected(5, low, 4);
+	ASSERT_EQ(four, expected(5, high, 4));
+	const struct {
+		time_t mtime;
+		unsigned found;
+	} cases[] = {
+	    {high + 10, high},        // a piece of its own, both in it
+	    {high + 5 - 86400, high}, // the first piece, both in it
+	    {low + 5 - 86400, low},   // low in the first piece, high last
 	};
 	for (auto &c : cases) {
 		Scratch dir;
@@ -200,6 +271,15 @@ TEST(Seed, AlteredOrCutShortExitsOne)
 	    {"a weight of 1000 in line 4",
 	     [](auto &v) { set_weight(v[3], "1000"); },
 	     "line 4 differs from" + every},
+	    {"a sign", [](auto &v) { v[1].insert(v[1].rfind(' ') + 1, "+"); },
+	     "line 2 differs from" + every},
+	    {"a move to a wrong destination",
+	     [](auto &v) {
+		     v = lines(expected(5, 1797595200u));
+		     ASSERT_EQ(v[3], "v2 v3 673");
+		     v[3] = "v2 v6 673";
+	     },
+	     "line 4 differs from" + every},
 	    {"a chain without its links",
 	     [](auto &v) {
 		     v = {"v1 v2 5", "v2 v3 5", "v3 v4 5", "v4 v5 5"};
@@ -224,19 +304,29 @@ TEST(Seed, AlteredOrCutShortExitsOne)
 TEST(Seed, CutInALineExitsOne)
 {
 	const std::string base = expected(1000, 1797595200u);
+	auto first = [](long long lines) {
+		return expected(1000, 1797595200u, lines);
+	};
 	const struct {
-		size_t keep;
-		std::string says;
+		std::string text, says;
 	} cases[] = {
-	    {base.size() - 3,
+	    {base.substr(0, base.size() - 3),
 	     "cut short in line 8977 of the graph of second 1797595200"},
-	    {expected(1000, 1797595200u, 3).size() + 4,
+	    // Line 10 is "v1 v513 ...".
+	    {first(9) + "v1 v51",
+	     "cut short in line 10 of the graph of second 1797595200"},
+	    {first(3) + "v2 v3 6",
+	     "cut short in line 4, before its second can be told"},
+	    {first(3) + "v2 ",
+	     "cut short in line 4, before its second can be told"},
+	    {first(3) + "v1 v",
+	     "cut short in line 4, before its second can be told"},
+	    {first(3) + "v1 v9 ",
 	     "cut short in line 4, before its second can be told"},
 	};
 	for (auto &c : cases) {
 		Scratch dir;
-		std::string path =
-		    graph_file(dir, base.substr(0, c.keep), 1797595203);
+		std::string path = graph_file(dir, c.text, 1797595203);
 		Result r = seed({path});
 		EXPECT_TRUE(r.exited(1)) << r.err;
 		EXPECT_EQ(r.err, "doubling-chain-seed: " + path + ": " +
@@ -374,6 +464,29 @@ TEST(SeedSpace, FindsGraphsCopiedToday)
 	}
 }
 
+// Where the answer comes late in the search's order: after a seed that
+// draws the same first four weights (1797168269 is met long before
+// 1797453424), and as the very last seed, one above the start.
+TEST(SeedSpace, AnswersLateInTheOrder)
+{
+	const struct {
+		unsigned second;
+		time_t mtime;
+	} cases[] = {
+	    {1797453424u, 1797169269},
+	    {1797595200u, 1797595200 - 86401},
+	};
+	for (auto &c : cases) {
+		Scratch dir;
+		std::string path =
+		    graph_file(dir, expected(1000, c.second), c.mtime);
+		Result r = seed({path}, "/dev/null", 300);
+		EXPECT_TRUE(r.exited(0)) << c.second << " " << r.err;
+		EXPECT_EQ(r.out, std::to_string(c.second) + " 1000\n");
+		EXPECT_EQ(r.err, "");
+	}
+}
+
 // A first weight changed: only the whole space can say that no second
 // wrote it.
 TEST(SeedSpace, NoSecondAfterTheWholeSpace)
@@ -388,6 +501,181 @@ TEST(SeedSpace, NoSecondAfterTheWholeSpace)
 	EXPECT_EQ(r.err, "doubling-chain-seed: " + path +
 	                     ": no second from 0 to 4294967295 draws the "
 	                     "weights of its first 16 lines\n");
+}
+
+// --make writes the graph of a given second again, and the options are
+// taken as Unix tools take them.
+
+// Byte for byte what the generator writes when its clock is pinned to the
+// second, for seconds where glibc's seeding changes course and one of
+// today, and for counts from the empty graph to one of many blocks.
+TEST(Make, WritesWhatThePinnedGeneratorWrites)
+{
+	if (!installed("faketime"))
+		GTEST_SKIP() << "faketime is not installed (Debian package "
+		                "faketime): the generator is pinned with it";
+	const unsigned today = unsigned(time(nullptr)) - 3600;
+	for (unsigned second :
+	     {0u, 1u, 2147483647u, 2147483648u, 4294967295u, today}) {
+		for (long long n : {0, 1, 2, 3, 10, 1000, 65537}) {
+			std::string s = std::to_string(second),
+			            count = std::to_string(n);
+			Result pinned =
+			    shell("TZ=UTC faketime -f \"$(date -u -d @" + s +
+			          " '+%F %T')\" " + quote(DOUBLING_CHAIN) +
+			          " " + count);
+			ASSERT_TRUE(pinned.exited(0)) << s << " " << pinned.err;
+			Result made = seed({"--make", s, count});
+			EXPECT_TRUE(made.exited(0)) << s << " " << n;
+			EXPECT_EQ(made.err, "");
+			EXPECT_EQ(first_difference(made.out, pinned.out), "")
+			    << s << " " << n;
+			EXPECT_EQ(
+			    first_difference(made.out, expected(n, second)), "")
+			    << s << " " << n;
+		}
+	}
+}
+
+// The short option, the operands after "--", leading zeros.
+TEST(Make, SpellingsOfTheSameGraph)
+{
+	const std::string want = expected(100, 1797595200u);
+	for (const std::vector<std::string> &args :
+	     std::vector<std::vector<std::string>>{
+	         {"-m", "1797595200", "100"},
+	         {"--make", "--", "1797595200", "100"},
+	         {"1797595200", "--make", "0100"}}) {
+		Result r = seed(args);
+		EXPECT_TRUE(r.exited(0)) << args[0] << " " << r.err;
+		EXPECT_EQ(first_difference(r.out, want), "") << args[0];
+	}
+}
+
+// What --make writes, the seed tool tells again, from a pipe.
+TEST(Make, RoundTripThroughThePipe)
+{
+	const unsigned second = unsigned(time(nullptr)) - 7200;
+	for (long long n : {4, 1000, 65537}) {
+		std::string s = std::to_string(second),
+		            count = std::to_string(n);
+		Result r =
+		    shell(quote(DOUBLING_CHAIN_SEED) + " --make " + s + " " +
+		          count + " | " + quote(DOUBLING_CHAIN_SEED));
+		EXPECT_TRUE(r.exited(0)) << n << " " << r.err;
+		EXPECT_EQ(r.out, s + " " + count + "\n");
+		EXPECT_EQ(r.err, "");
+	}
+}
+
+// Operands that are not plain decimal numbers in range, or too few or
+// too many: status 2, nothing written, one line that names the operand.
+TEST(Make, BadOperandsExitTwo)
+{
+	const std::string second = "SECOND must be a whole number from 0 to "
+	                           "4294967295, not ",
+	                  count = "N must be a whole number from 0 to "
+	                          "2147483647, not ";
+	const struct {
+		std::vector<std::string> args;
+		std::string says;
+	} cases[] = {
+	    {{"-m"}, "--make needs SECOND and N"},
+	    {{"-m", "5"}, "--make needs SECOND and N"},
+	    {{"-m", "5", "10", "7"}, "extra operand \"7\""},
+	    {{"-m", "4294967296", "10"}, second + "\"4294967296\""},
+	    {{"-m", "99999999999999999999999", "10"},
+	     second + "\"99999999999999999999999\""},
+	    {{"-m", "--", "-1", "10"}, second + "\"-1\""},
+	    {{"-m", "+5", "10"}, second + "\"+5\""},
+	    {{"-m", " 5", "10"}, second + "\" 5\""},
+	    {{"-m", "", "10"}, second + "\"\""},
+	    {{"-m", "5", "2147483648"}, count + "\"2147483648\""},
+	    {{"-m", "5", "10 "}, count + "\"10 \""},
+	    {{"-m", "5", "1e3"}, count + "\"1e3\""},
+	    {{"-m", "5", "0x10"}, count + "\"0x10\""},
+	    {{"-m", "5", "12abc"}, count + "\"12abc\""},
+	};
+	for (auto &c : cases) {
+		Result r = seed(c.args);
+		EXPECT_TRUE(r.exited(2)) << c.says << " " << r.err;
+		EXPECT_EQ(r.out, "") << c.says;
+		EXPECT_EQ(r.err, "doubling-chain-seed: " + c.says + "\n");
+	}
+}
+
+// A failed write stops at once with a message and status 2; a reader that
+// hangs up ends it by SIGPIPE, as it ends the generator.
+TEST(Make, FailedWrites)
+{
+	Options opt;
+	opt.program = DOUBLING_CHAIN_SEED;
+	opt.args = {"--make", "1797595200", "100000"};
+	opt.out_to = "/dev/full";
+	Result r = run(opt);
+	EXPECT_TRUE(r.exited(2)) << r.status;
+	EXPECT_EQ(r.err, "doubling-chain-seed: write error: No space left on "
+	                 "device\n");
+
+	opt.out_to = "";
+	opt.keep = 100;
+	r = run(opt);
+	EXPECT_TRUE(r.killed_by(SIGPIPE)) << r.status;
+	EXPECT_EQ(r.err, "");
+
+	opt.ignore_sigpipe = true;
+	r = run(opt);
+	EXPECT_TRUE(r.exited(2)) << r.status;
+	EXPECT_EQ(r.err, "doubling-chain-seed: write error: Broken pipe\n");
+}
+
+// Help and version on standard output with status 0; a wrong option gets
+// getopt's word and the usage on standard error, status 2; "--" lets a
+// file's name start with "-".
+TEST(SeedOptions, AsUnixToolsTakeThem)
+{
+	Scratch dir;
+	write_file(dir / "-g.txt", expected(10, 1797595200u));
+	const std::string usage = "usage: doubling-chain-seed [FILE]\n"
+	                          "       doubling-chain-seed --make SECOND "
+	                          "N\n";
+	const std::string in_dir =
+	    "cd " + quote(dir.path) + " && " + quote(DOUBLING_CHAIN_SEED) + " ";
+	const struct {
+		std::string command;
+		int status;
+		std::string out_starts, err_has;
+	} cases[] = {
+	    {"--help", 0, usage, ""},
+	    {"-h", 0, usage, ""},
+	    {"--version", 0, "doubling-chain-seed " VERSION "\n", ""},
+	    {"--bogus", 2, "", "unrecognized option '--bogus'\n" + usage},
+	    {"-x", 2, "", "invalid option -- 'x'\n" + usage},
+	    {"--make=5 10", 2, "", "option '--make' doesn't allow"},
+	    {"-- -g.txt", 0, "1797595200 10\n", ""},
+	    {"-g.txt", 2, "", "invalid option -- 'g'\n" + usage},
+	    {"- < -g.txt", 0, "1797595200 10\n", ""},
+	    {"< -g.txt", 0, "1797595200 10\n", ""},
+	    {"-- - < -g.txt", 0, "1797595200 10\n", ""},
+	    {"-g.txt -g.txt", 2, "", "invalid option"},
+	    {"-- -g.txt -g.txt", 2, "",
+	     "doubling-chain-seed: extra operand \"-g.txt\"\n"},
+	};
+	for (auto &c : cases) {
+		Result r = shell(in_dir + c.command + " || exit $?");
+		EXPECT_TRUE(r.exited(c.status)) << c.command << " " << r.err;
+		EXPECT_EQ(r.out.substr(0, c.out_starts.size()), c.out_starts)
+		    << c.command;
+		if (c.out_starts.empty()) {
+			EXPECT_EQ(r.out, "") << c.command;
+		}
+		if (c.err_has.empty()) {
+			EXPECT_EQ(r.err, "") << c.command;
+		} else {
+			EXPECT_NE(r.err.find(c.err_has), std::string::npos)
+			    << c.command << ": " << r.err;
+		}
+	}
 }
 
 } // namespace
