@@ -94,55 +94,37 @@ TEST(Seed, SecondZeroIsSecondOne)
 	EXPECT_TRUE(r.out == "0 50\n" || r.out == "1 50\n") << r.out;
 }
 
-// Seeds 1797168269 and 1797453424 draw the same first four weights, so
-// the four lines they share tell which the search comes to first: it
-// starts a day above the file's time and goes down.
-TEST(Seed, SearchesDownFromADayAboveTheFileTime)
+// Two seeds that draw the same first four weights: the four lines they
+// share tell which the search comes to first. It starts a day above the
+// file's time and goes down, so 1797168269 and 1797453424 show its start
+// and direction. 1840924015 and 1840966346 lie in one aligned block of
+// 65536 seeds (bench/same-four found them): the answer must be the first
+// in the search's order whichever piece of the search holds them, however
+// its threads run.
+TEST(Seed, TheFirstOfTwoSeedsWithTheSameStart)
 {
-	const unsigned low = 1797168269u, high = 1797453424u;
-	const std::string four = expected(5, low, 4);
-	ASSERT_EQ(four, expected(5, high, 4));
 	const struct {
+		unsigned low, high;
 		time_t mtime;
 		unsigned found;
 	} cases[] = {
-	    {low - 1000, low},   // a file time a little before the run
-	    {low + 1000, low},   // the other is days above
-	    {high - 1000, high}, // the other is less than a day above
-	    {high + 5, high},
+	    // A file time a little before the run.
+	    {1797168269u, 1797453424u, 1797168269 - 1000, 1797168269u},
+	    // The other is days above.
+	    {1797168269u, 1797453424u, 1797168269 + 1000, 1797168269u},
+	    // The other is less than a day above.
+	    {1797168269u, 1797453424u, 1797453424 - 1000, 1797453424u},
+	    {1797168269u, 1797453424u, 1797453424 + 5, 1797453424u},
+	    // Both in a piece of their own.
+	    {1840924015u, 1840966346u, 1840966346 + 10, 1840966346u},
+	    // Both in the first piece.
+	    {1840924015u, 1840966346u, 1840966346 + 5 - 86400, 1840966346u},
+	    // The lower in the first piece, the higher in the last.
+	    {1840924015u, 1840966346u, 1840924015 + 5 - 86400, 1840924015u},
 	};
 	for (auto &c : cases) {
-		Scratch dir;
-		std::string path = graph_file(dir, four, c.mtime);
-		Result r = seed({path});
-		EXPECT_TRUE(r.exited(1)) << c.mtime << " " << r.err;
-		EXPECT_EQ(r.err, "doubling-chain-seed: " + path +
-		                     ": cut short after line 4 of the graph of "
-		                     "second " +
-		                     std::to_string(c.found) + "\n")
-		    << c.mtime;
-	}
-}
-
-// Seeds 1840924015 and 1840966346, in one aligned block of 65536 seeds,
-// draw the same first four weights (bench/same-four found them), so a
-// file of four lines is the start of either graph. The answer is the one
-// the search comes to first, whichever piece of the search holds them and
-// however its threads run.
-TEST(Seed, TheFirstOfTwoSeedsInOneBlock)
-{
-	const unsigned low = 1840924015u, high = 1840966346u;
-	const std::string four = expected(5, low, 4);
-	ASSERT_EQ(four, expected(5, high, 4));
-	const struct {
-		time_t mtime;
-		unsigned found;
-	} cases[] = {
-	    {high + 10, high},        // a piece of its own, both in it
-	    {high + 5 - 86400, high}, // the first piece, both in it
-	    {low + 5 - 86400, low},   // low in the first piece, high last
-	};
-	for (auto &c : cases) {
+		const std::string four = expected(5, c.low, 4);
+		ASSERT_EQ(four, expected(5, c.high, 4));
 		Scratch dir;
 		std::string path = graph_file(dir, four, c.mtime);
 		Result r = seed({path});
