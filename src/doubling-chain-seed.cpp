@@ -119,6 +119,19 @@ parse(const char *&p, const char *stop, long long num[3])
 // source i, or to the first step of source i + 1. [lo, hi] are the counts
 // that all lines so far allow: a step to d needs a count of d or more, and
 // a source that ends after k steps, one below i + 2^k.
+//
+// The graph on 10 vertices, with [lo, hi] after each line:
+//
+//   v1 v2   2..max    v1 v3   3..max    v1 v5   5..max    v1 v9   9..max
+//   v2 v3   9..16     v2 v4   9..16     v2 v6   9..16     v2 v10 10..16
+//   v3 v4  10..16     v3 v5  10..16     v3 v7  10..16     v4 v5  10..10
+//   v4 v6  10..10     ...                                 v9 v10 10..10
+//
+// Source 1 ends after 4 steps, so the count is below 1 + 16; source 3 ends
+// after 3, so it is below 3 + 8, which v2 v10 has already made the floor.
+// The graph is whole after a line i -> i + 1 that is source i's only one,
+// when lo is i + 1: the count i + 1 fits every line, and on it source i
+// has no second step, and vertex i + 1 no edge forward.
 struct Order {
 	long long i = 1, lo = 2, hi = INT_MAX;
 	int steps = 0; // the lines of source i so far
@@ -155,15 +168,15 @@ struct Order {
 	}
 };
 
-// The lines in the whole input, counted as far as most.
+// The lines in the whole input, counted as far as limit.
 static long long
-count_lines(long long most)
+count_lines(long long limit)
 {
 	long long n = 0;
 	bool open = false; // a line has begun and not ended
 	input.pos = 0;
-	while (n < most && ready(1) > 0) {
-		for (; input.pos < input.end && n < most; input.pos++) {
+	while (n < limit && ready(1) > 0) {
+		for (; input.pos < input.end && n < limit; input.pos++) {
 			open = input.buf[input.pos] != '\n';
 			n += !open;
 		}
