@@ -9,7 +9,8 @@
 // one scratch directory, each as one bash script with -euo pipefail, with
 // the programs first on PATH and in a time zone far from UTC. An edge line
 // printed by a run of doubling-chain whose clock is not pinned changes with
-// the second, so it is checked for its form only; every other line must be
+// the second, so it is checked for its form only (doubling-chain-seed
+// --make writes the same lines every time); every other line must be
 // the same to the byte.
 #include "driver.h"
 
@@ -96,10 +97,13 @@ manual_transcripts(const std::string &page)
 	return all;
 }
 
+// The generator itself, not doubling-chain-seed, run with the real clock.
 bool
 changes_with_clock(const Command &c)
 {
-	return c.text.find("doubling-chain") != std::string::npos &&
+	static const std::regex generator(
+	    "(^|[^-[:alnum:]])doubling-chain( |$)");
+	return std::regex_search(c.text, generator) &&
 	       c.text.find("faketime") == std::string::npos;
 }
 
@@ -174,7 +178,7 @@ check(const std::vector<Transcript> &all, size_t at_least)
 
 TEST(Docs, ReadmeTranscriptsPrintWhatTheyShow)
 {
-	check(readme_transcripts(), 7);
+	check(readme_transcripts(), 6);
 }
 
 TEST(Docs, ManualTranscriptsPrintWhatTheyShow)

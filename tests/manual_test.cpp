@@ -26,8 +26,8 @@ TEST(Manual, RendersWithoutWarningsWithinEightyColumns)
 	     {"NAME", "SYNOPSIS", "DESCRIPTION", "OUTPUT FORMAT", "EXIT STATUS",
 	      "EXAMPLES", "NOTES"}},
 	    {SEED_MANUAL,
-	     {"NAME", "SYNOPSIS", "DESCRIPTION", "OUTPUT", "EXIT STATUS",
-	      "EXAMPLES"}},
+	     {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "OUTPUT",
+	      "EXIT STATUS", "DIAGNOSTICS", "EXAMPLES"}},
 	};
 	for (auto &p : pages) {
 		Result r = render(p.page);
