@@ -502,10 +502,9 @@ TEST(Make, WritesWhatThePinnedGeneratorWrites)
 		for (long long n : {0, 1, 2, 3, 10, 1000, 65537}) {
 			std::string s = std::to_string(second),
 			            count = std::to_string(n);
-			Result pinned =
-			    shell("TZ=UTC faketime -f \"$(date -u -d @" + s +
-			          " '+%F %T')\" " + quote(DOUBLING_CHAIN) +
-			          " " + count);
+			Result pinned = shell(
+			    user_env() + "TZ=UTC faketime -f \"$(date -u -d @" +
+			    s + " '+%F %T')\" doubling-chain " + count);
 			ASSERT_TRUE(pinned.exited(0)) << s << " " << pinned.err;
 			Result made = seed({"--make", s, count});
 			EXPECT_TRUE(made.exited(0)) << s << " " << n;
