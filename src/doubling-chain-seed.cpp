@@ -191,21 +191,23 @@ static int
 first_weights(unsigned *w)
 {
 	const char *p = input.buf, *stop = input.buf + ready(sizeof input.buf);
+	// The magic numbers that start a compressed file: such a copy needs
+	// only its reader.
 	static const struct {
 		const char *magic, *format, *reader;
 	} packed[] = {
 	    {"\x1f\x8b", "gzip", "zcat"},
 	    {"BZh", "bzip2", "bzcat"},
-	    {"\xfd"
-	     "7zXZ",
-	     "xz", "xzcat"},
+	    {"\xfd\x37\x7a\x58\x5a", "xz", "xzcat"},
 	    {"\x28\xb5\x2f\xfd", "zstd", "zstdcat"},
 	};
-	for (const auto &c : packed)
-		if (size_t(stop - p) >= std::strlen(c.magic) &&
-		    std::memcmp(p, c.magic, std::strlen(c.magic)) == 0)
+	for (const auto &c : packed) {
+		size_t len = std::strlen(c.magic);
+		if (size_t(stop - p) >= len &&
+		    std::memcmp(p, c.magic, len) == 0)
 			fail(2, "it is compressed with %s: read it through %s",
 			     c.format, c.reader);
+	}
 	if (stop - p < 7 || std::memcmp(p, "v1 v2 ", 6) != 0 || p[6] < '0' ||
 	    p[6] > '9')
 		fail(2, "not a doubling-chain edge list: it does not start "
