@@ -60,6 +60,7 @@ struct Search {
 		return uint32_t(start - seed);
 	}
 
+	// The seeds of piece p.
 	Seeds seeds(uint32_t p) const
 	{
 		uint32_t base = start & ~(piece - 1);

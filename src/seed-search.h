@@ -12,8 +12,8 @@ constexpr int max_weights = 16;
 
 // The first seed, in the order start, start - 1, ..., 0, 2^32 - 1, ...,
 // start + 1, after whose srand the weights rand() % 999 + 1 are
-// weights[0..count), count being at most max_weights; none if no seed draws
-// them. On a terminal it shows its progress after a second.
+// weights[0..count), count being at most max_weights; nothing if no seed
+// draws them. On a terminal it shows its progress after a second.
 std::optional<uint32_t> search(uint32_t start, const unsigned *weights,
                                int count);
 
