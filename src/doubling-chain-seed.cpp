@@ -35,18 +35,36 @@ static const char *input_name = "standard input";
 
 static constexpr uint32_t seconds_a_day = 86400;
 
-// A message about the input on standard error, then the exit: status 1
-// when the graph is not what its second wrote, 2 when it cannot be told.
+// One line on standard error, about the input when about is set, then
+// the exit.
+[[noreturn]] static void
+die(int status, const char *about, const char *format, va_list ap)
+{
+	std::fprintf(stderr, "doubling-chain-seed: ");
+	if (about)
+		std::fprintf(stderr, "%s: ", about);
+	std::vfprintf(stderr, format, ap);
+	std::fputc('\n', stderr);
+	std::exit(status);
+}
+
+// A message about the input: status 1 when the graph is not what its
+// second wrote, 2 when it cannot be told.
 [[noreturn]] static void
 fail(int status, const char *format, ...)
 {
-	std::fprintf(stderr, "doubling-chain-seed: %s: ", input_name);
 	va_list ap;
 	va_start(ap, format);
-	std::vfprintf(stderr, format, ap);
-	va_end(ap);
-	std::fputc('\n', stderr);
-	std::exit(status);
+	die(status, input_name, format, ap);
+}
+
+// The tool's own trouble, a wrong command line or a failed write: status 2.
+[[noreturn]] static void
+trouble(const char *format, ...)
+{
+	va_list ap;
+	va_start(ap, format);
+	die(2, nullptr, format, ap);
 }
 
 // The graph, read in blocks; the first block stays in place until the
@@ -327,25 +345,10 @@ check(unsigned seed)
 static const char usage[] = "usage: doubling-chain-seed [FILE]\n"
                             "       doubling-chain-seed --make SECOND N\n";
 
-// Status 2 too, as for any other trouble of the tool's own.
 [[noreturn]] static void
 write_error()
 {
-	std::fprintf(stderr, "doubling-chain-seed: write error: %s\n",
-	             std::strerror(errno));
-	std::exit(2);
-}
-
-[[noreturn]] static void
-bad_usage(const char *format, ...)
-{
-	std::fprintf(stderr, "doubling-chain-seed: ");
-	va_list ap;
-	va_start(ap, format);
-	std::vfprintf(stderr, format, ap);
-	va_end(ap);
-	std::fputc('\n', stderr);
-	std::exit(2);
+	trouble("write error: %s", std::strerror(errno));
 }
 
 // The operand as a plain decimal number up to most, or the usage error.
@@ -357,20 +360,20 @@ number(const char *what, const char *s, uint64_t most)
 	for (; *p >= '0' && *p <= '9' && v <= most; p++)
 		v = v * 10 + unsigned(*p - '0');
 	if (p == s || *p || v > most)
-		bad_usage("%s must be a whole number from 0 to %llu, not "
-		          "\"%s\"",
-		          what, (unsigned long long)most, s);
+		trouble("%s must be a whole number from 0 to %llu, not "
+		        "\"%s\"",
+		        what, (unsigned long long)most, s);
 	return v;
 }
 
 // Standard output closed, its last write checked: a lost answer must not
 // pass for a success.
 static int
-closed_out()
+close_stdout()
 {
-	if (std::fclose(stdout) == 0)
-		return 0;
-	write_error();
+	if (std::fclose(stdout) != 0)
+		write_error();
+	return 0;
 }
 
 // Writes the graph that doubling-chain n writes when it starts in second,
@@ -425,10 +428,10 @@ main(int argc, char *argv[])
 			    "on trouble.\n"
 			    "See doubling-chain-seed(1).\n",
 			    usage);
-			return closed_out();
+			return close_stdout();
 		case 'V':
 			std::printf("doubling-chain-seed %s\n", VERSION);
-			return closed_out();
+			return close_stdout();
 		default: // getopt has said what is wrong
 			std::fputs(usage, stderr);
 			return 2;
@@ -438,13 +441,13 @@ main(int argc, char *argv[])
 	argc -= optind;
 	if (making) {
 		if (argc < 2)
-			bad_usage("--make needs SECOND and N");
+			trouble("--make needs SECOND and N");
 		if (argc > 2)
-			bad_usage("extra operand \"%s\"", argv[2]);
+			trouble("extra operand \"%s\"", argv[2]);
 		return make(argv[0], argv[1]);
 	}
 	if (argc > 1)
-		bad_usage("extra operand \"%s\"", argv[1]);
+		trouble("extra operand \"%s\"", argv[1]);
 	if (argc == 1 && std::strcmp(argv[0], "-") != 0) {
 		input_name = argv[0];
 		input.fd = open(argv[0], O_RDONLY);
@@ -473,5 +476,5 @@ main(int argc, char *argv[])
 
 	if (std::printf("%u %d\n", unsigned(*seed), n) < 0)
 		write_error();
-	return closed_out();
+	return close_stdout();
 }

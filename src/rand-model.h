@@ -7,8 +7,7 @@
 namespace rand_model
 {
 
-// The outputs that output() can give: the first of them, 0, to output_count
-// - 1.
+// How many of the first values of rand() output() gives.
 constexpr int output_count = 16;
 
 // The k-th value of rand() after srand(seed), for k < output_count.
