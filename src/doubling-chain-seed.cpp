@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdarg>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <err.h>
 #include <fcntl.h>
 #include <getopt.h>
 #include <sys/stat.h>
@@ -35,36 +37,20 @@ static const char *input_name = "standard input";
 
 static constexpr uint32_t seconds_a_day = 86400;
 
-// One line on standard error, about the input when about is set, then
-// the exit.
-[[noreturn]] static void
-die(int status, const char *about, const char *format, va_list ap)
-{
-	std::fprintf(stderr, "doubling-chain-seed: ");
-	if (about)
-		std::fprintf(stderr, "%s: ", about);
-	std::vfprintf(stderr, format, ap);
-	std::fputc('\n', stderr);
-	std::exit(status);
-}
-
-// A message about the input: status 1 when the graph is not what its
-// second wrote, 2 when it cannot be told.
-[[noreturn]] static void
+// One line on standard error about the input, then the exit: status 1
+// when the graph is not what its second wrote, 2 when it cannot be told.
+// The tool's own troubles go through err(3) instead.
+[[noreturn]] __attribute__((format(printf, 2, 3))) static void
 fail(int status, const char *format, ...)
 {
+	std::fprintf(stderr, "%s: %s: ", program_invocation_short_name,
+	             input_name);
 	va_list ap;
 	va_start(ap, format);
-	die(status, input_name, format, ap);
-}
-
-// The tool's own trouble, a wrong command line or a failed write: status 2.
-[[noreturn]] static void
-trouble(const char *format, ...)
-{
-	va_list ap;
-	va_start(ap, format);
-	die(2, nullptr, format, ap);
+	std::vfprintf(stderr, format, ap);
+	va_end(ap);
+	std::fputc('\n', stderr);
+	std::exit(status);
 }
 
 // The graph, read in blocks; the first block stays in place until the
@@ -186,7 +172,41 @@ struct Order {
 	}
 };
 
-// The lines in the whole input, counted as far as limit.
+// Whether the unfinished last line p[0..len) can still become a line that
+// the order allows next, whatever its weight: only then is it cut short,
+// rather than a line that differs. The check of the whole graph holds
+// such a line to the same rule, against the lines with their weights.
+static bool
+may_become(const Order &order, const char *p, size_t len)
+{
+	char next[2][48]; // "v" and " v" before two 64-bit numbers, a space
+	int k = 0;
+	if (order.can_step())
+		std::snprintf(next[k++], sizeof next[0], "v%lld v%lld ",
+		              order.i, order.next_step());
+	if (order.can_move())
+		std::snprintf(next[k++], sizeof next[0], "v%lld v%lld ",
+		              order.i + 1, order.i + 2);
+	while (k-- > 0) {
+		size_t head = std::strlen(next[k]);
+		if (std::memcmp(p, next[k], std::min(len, head)) != 0)
+			continue;
+		// Then the first digits of a weight from 1 to 999.
+		const char *d = p + std::min(len, head), *end = p + len;
+		if (d == end)
+			return true;
+		if (end - d <= 3 && *d != '0' &&
+		    std::all_of(d, end,
+		                [](char c) { return c >= '0' && c <= '9'; }))
+			return true;
+	}
+	return false;
+}
+
+// The lines in the whole input, counted as far as limit. It starts again
+// from the start of the buffer, which still holds the input's first block,
+// and leaves the input read as far as it counted: it is for the messages
+// of a graph that has already failed.
 static long long
 count_lines(long long limit)
 {
@@ -206,9 +226,13 @@ count_lines(long long limit)
 // that already stops being any second's before the search can tell the
 // second, or that cannot tell it, ends the run here.
 static int
-first_weights(unsigned *w)
+first_weights(unsigned *weights)
 {
 	const char *p = input.buf, *stop = input.buf + ready(sizeof input.buf);
+	// These first checks stand apart from parse(): what fails them is not
+	// this edge list at all, status 2, where a line that parse() or the
+	// order rejects is an altered graph, status 1.
+	//
 	// The magic numbers that start a compressed file: such a copy needs
 	// only its reader.
 	static const struct {
@@ -232,9 +256,11 @@ first_weights(unsigned *w)
 		        "with \"v1 v2 <weight>\"");
 	Order order;
 	Shape shape = Shape::edge;
+	const char *line = p; // where the last line read starts
 	int found = 0;
 	while (found < most_weights && p < stop) {
 		long long num[3];
+		line = p;
 		shape = parse(p, stop, num);
 		if (found == 0 && shape == Shape::bad && stop - p >= 2 &&
 		    p[0] == '\r' && p[1] == '\n')
@@ -256,17 +282,20 @@ first_weights(unsigned *w)
 			order.move();
 		else
 			break;
-		w[found++] = unsigned(num[2]);
+		weights[found++] = unsigned(num[2]);
 	}
 	if (found >= fewest_weights)
 		return found;
+	bool cut = input.eof &&
+	           std::memchr(line, '\n', size_t(stop - line)) == nullptr;
+	bool can_become = cut && may_become(order, line, size_t(stop - line));
 	long long n = count_lines(fewest_weights);
 	if (n < fewest_weights)
 		fail(2,
 		     "too few lines to tell the second: it takes %d, and it "
 		     "has %lld",
 		     fewest_weights, n);
-	if (shape == Shape::cut)
+	if (can_become)
 		fail(1, "cut short in line %d, before its second can be told",
 		     found + 1);
 	fail(1, "line %d differs from every second's graph", found + 1);
@@ -288,6 +317,8 @@ check(unsigned seed)
 	char step_line[chain::longest_line + chain::over_copy];
 	char move_line[chain::longest_line + chain::over_copy];
 	for (long long line = 1;; line++) {
+		// No line is longer than longest_line, so with that many
+		// bytes ready, or the input's end, the whole line is here.
 		size_t have = input.end - input.pos;
 		if (have < chain::longest_line)
 			have = ready(chain::longest_line);
@@ -342,38 +373,65 @@ check(unsigned seed)
 	}
 }
 
-static const char usage[] = "usage: doubling-chain-seed [FILE]\n"
-                            "       doubling-chain-seed --make SECOND N\n";
-
-[[noreturn]] static void
-write_error()
-{
-	trouble("write error: %s", std::strerror(errno));
-}
-
-// The operand as a plain decimal number up to most, or the usage error.
-static uint64_t
-number(const char *what, const char *s, uint64_t most)
-{
-	uint64_t v = 0;
-	const char *p = s;
-	for (; *p >= '0' && *p <= '9' && v <= most; p++)
-		v = v * 10 + unsigned(*p - '0');
-	if (p == s || *p || v > most)
-		trouble("%s must be a whole number from 0 to %llu, not "
-		        "\"%s\"",
-		        what, (unsigned long long)most, s);
-	return v;
-}
-
 // Standard output closed, its last write checked: a lost answer must not
 // pass for a success.
 static int
 close_stdout()
 {
 	if (std::fclose(stdout) != 0)
-		write_error();
+		err(2, "write error");
 	return 0;
+}
+
+// The usage, and with status 0 the help, on standard output; else the
+// usage alone on standard error, after getopt's or our own message.
+[[noreturn]] static void
+usage(int status)
+{
+	FILE *to = status == 0 ? stdout : stderr;
+	std::fputs("usage: doubling-chain-seed [FILE]\n"
+	           "       doubling-chain-seed --make SECOND N\n"
+	           "       doubling-chain-seed --help | --version\n",
+	           to);
+	if (status == 0) {
+		std::fputs(
+		    "Tell the second whose run of doubling-chain wrote the "
+		    "graph in FILE\n"
+		    "(standard input if FILE is absent or -), check every "
+		    "byte of it, and\n"
+		    "print the second and the vertex count.\n"
+		    "With --make, write the graph that doubling-chain N "
+		    "writes when it\n"
+		    "starts in SECOND.\n"
+		    "\n"
+		    "  -m, --make     make the graph of SECOND on N vertices "
+		    "again\n"
+		    "  -h, --help     show this help and exit\n"
+		    "      --version  show the version and exit\n"
+		    "\n"
+		    "Exit status: 0 when the graph is whole, 1 when it is not "
+		    "what its\n"
+		    "second wrote, 2 when its second cannot be told or on "
+		    "trouble.\n"
+		    "See doubling-chain-seed(1).\n",
+		    stdout);
+		close_stdout();
+	}
+	std::exit(status);
+}
+
+// The operand as a plain decimal number up to most: from_chars takes no
+// sign, space or prefix, and says when the digits pass 2^64.
+static uint64_t
+number(const char *what, const char *s, uint64_t most)
+{
+	const char *end = s + std::strlen(s);
+	uint64_t v = 0;
+	auto [p, ec] = std::from_chars(s, end, v);
+	if (ec != std::errc() || p != end || v > most)
+		errx(2, "%s must be a whole number from 0 to %llu, not \"%s\"",
+		     what, (unsigned long long)most, s);
+	return v;
 }
 
 // Writes the graph that doubling-chain n writes when it starts in second,
@@ -385,17 +443,18 @@ make(const char *second, const char *count)
 	int n = int(number("N", count, INT_MAX));
 	std::srand(seed);
 	if (!chain::write_graph(n))
-		write_error();
+		err(2, "write error");
 	return 0;
 }
 
 int
 main(int argc, char *argv[])
 {
+	enum { version = 1000 }; // --version has no short form
 	static const struct option options[] = {
 	    {"make", no_argument, nullptr, 'm'},
 	    {"help", no_argument, nullptr, 'h'},
-	    {"version", no_argument, nullptr, 'V'},
+	    {"version", no_argument, nullptr, version},
 	    {nullptr, 0, nullptr, 0},
 	};
 	bool making = false;
@@ -406,48 +465,25 @@ main(int argc, char *argv[])
 			making = true;
 			break;
 		case 'h':
-			std::printf(
-			    "%s"
-			    "Tell the second whose run of doubling-chain wrote "
-			    "the graph in FILE\n"
-			    "(standard input if FILE is absent or -), check "
-			    "every byte of it, and\n"
-			    "print the second and the vertex count.\n"
-			    "With --make, write the graph that doubling-chain "
-			    "N writes when it\n"
-			    "starts in SECOND.\n"
-			    "\n"
-			    "  -m, --make     make the graph of SECOND on N "
-			    "vertices again\n"
-			    "  -h, --help     show this help and exit\n"
-			    "      --version  show the version and exit\n"
-			    "\n"
-			    "Exit status: 0 when the graph is whole, 1 when it "
-			    "is not what its\n"
-			    "second wrote, 2 when its second cannot be told or "
-			    "on trouble.\n"
-			    "See doubling-chain-seed(1).\n",
-			    usage);
-			return close_stdout();
-		case 'V':
+			usage(0);
+		case version:
 			std::printf("doubling-chain-seed %s\n", VERSION);
 			return close_stdout();
 		default: // getopt has said what is wrong
-			std::fputs(usage, stderr);
-			return 2;
+			usage(2);
 		}
 	}
 	argv += optind;
 	argc -= optind;
 	if (making) {
 		if (argc < 2)
-			trouble("--make needs SECOND and N");
+			errx(2, "--make needs SECOND and N");
 		if (argc > 2)
-			trouble("extra operand \"%s\"", argv[2]);
+			errx(2, "extra operand \"%s\"", argv[2]);
 		return make(argv[0], argv[1]);
 	}
 	if (argc > 1)
-		trouble("extra operand \"%s\"", argv[1]);
+		errx(2, "extra operand \"%s\"", argv[1]);
 	if (argc == 1 && std::strcmp(argv[0], "-") != 0) {
 		input_name = argv[0];
 		input.fd = open(argv[0], O_RDONLY);
@@ -464,17 +500,18 @@ main(int argc, char *argv[])
 	time_t made = S_ISREG(st.st_mode) ? st.st_mtime : std::time(nullptr);
 	uint32_t start = uint32_t(made) + seconds_a_day;
 
-	unsigned w[most_weights];
-	int nw = first_weights(w);
-	std::optional<uint32_t> seed = seed_search::search(start, w, nw);
+	unsigned weights[most_weights];
+	int count = first_weights(weights);
+	std::optional<uint32_t> seed =
+	    seed_search::search(start, weights, count);
 	if (!seed)
 		fail(1,
 		     "no second from 0 to 4294967295 draws the weights of its "
 		     "first %d lines",
-		     nw);
+		     count);
 	int n = check(*seed);
 
 	if (std::printf("%u %d\n", unsigned(*seed), n) < 0)
-		write_error();
+		err(2, "write error");
 	return close_stdout();
 }

@@ -12,9 +12,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <sched.h>
@@ -30,7 +31,7 @@ namespace
 
 // The search covers the seeds from start down to 0, then from 2^32 - 1
 // down to start + 1: the first seed in that order whose first weights are
-// w wins. A seed's place in the order is start - seed, modulo 2^32. The
+// weights wins. A seed's place in the order is start - seed, modulo 2^32. The
 // threads claim the seeds in that order in pieces, each within one block
 // of 65536 aligned seeds (the start's block makes two pieces, the first
 // and the last).
@@ -46,14 +47,15 @@ struct Seeds {
 
 struct Search {
 	uint32_t start;
-	const unsigned *w;
-	int nw;
+	const unsigned *weights;
+	int count;
 	std::atomic<uint32_t> next{0}, done{0};
 	std::atomic<uint64_t> best{no_place}; // the place of the best seed yet
-	std::mutex library;                   // rand() has one state a process
-	std::mutex m;
-	std::condition_variable over;
-	int running = 0; // threads searching, under m
+	// rand() has one state in a process: a confirmation's srand and its
+	// draws must not interleave with another thread's. No test can force
+	// two confirmations to meet; the lock holds because every call of
+	// srand and rand in a search is made under it.
+	std::mutex library;
 
 	uint64_t place(uint32_t seed) const
 	{
@@ -70,7 +72,10 @@ struct Search {
 		return {top, p == pieces - 1 ? top - start : piece};
 	}
 
-	// Keeps the seed if it comes before the best so far.
+	// Keeps the seed if it comes before the best so far. Threads finish
+	// their pieces in any order, so a later seed may be taken first; the
+	// compare-and-swap retries until the best is no later than this one,
+	// so the earliest seed found stays, whichever thread finds it when.
 	void take(uint32_t seed)
 	{
 		uint64_t at = place(seed), b = best.load();
@@ -79,14 +84,14 @@ struct Search {
 	}
 };
 
-// Whether the C library's own srand and rand draw the weights w after
-// seed; the caller holds the library's lock.
+// Whether the C library's own srand and rand draw the weights after seed;
+// the caller holds the library's lock.
 bool
-library_draws(uint32_t seed, const unsigned *w, int nw)
+library_draws(uint32_t seed, const unsigned *weights, int count)
 {
 	std::srand(seed);
-	for (int k = 0; k < nw; k++)
-		if (chain::weight(std::rand()) != w[k])
+	for (int k = 0; k < count; k++)
+		if (chain::weight(std::rand()) != weights[k])
 			return false;
 	return true;
 }
@@ -101,7 +106,7 @@ search_library(Search &s)
 	while ((p = s.next++) < pieces) {
 		Seeds seeds = s.seeds(p);
 		for (uint32_t k = 0; k < seeds.count; k++) {
-			if (library_draws(seeds.top - k, s.w, s.nw)) {
+			if (library_draws(seeds.top - k, s.weights, s.count)) {
 				s.take(seeds.top - k);
 				return;
 			}
@@ -142,15 +147,16 @@ model_agrees()
 	return true;
 }
 
-// The model proposes; only the C library's own srand and rand decide.
+// The model proposes; only the C library's own srand and rand decide. The
+// caller has already matched the first weight.
 void
 propose(Search &s, uint32_t seed)
 {
-	for (int k = 1; k < s.nw; k++)
-		if (chain::weight(rand_model::output(seed, k)) != s.w[k])
+	for (int k = 1; k < s.count; k++)
+		if (chain::weight(rand_model::output(seed, k)) != s.weights[k])
 			return;
 	std::lock_guard<std::mutex> lock(s.library);
-	if (library_draws(seed, s.w, s.nw))
+	if (library_draws(seed, s.weights, s.count))
 		s.take(seed);
 }
 
@@ -159,7 +165,7 @@ search_model(Search &s)
 {
 	// Not a vector: zeroing it would cost more than a short search.
 	std::unique_ptr<uint32_t[]> out(new uint32_t[piece]);
-	const uint32_t want = s.w[0] - 1; // rand() % 999
+	const uint32_t want = s.weights[0] - 1; // rand() % 999
 	uint32_t p;
 	while ((p = s.next++) < pieces) {
 		auto [top, count] = s.seeds(p);
@@ -212,63 +218,48 @@ cpus()
 // The model searches in a thread per CPU; where it does not draw what this
 // C library draws, the library searches, in one thread.
 std::optional<uint32_t>
-search(uint32_t start, const unsigned *w, int nw)
+search(uint32_t start, const unsigned *weights, int count)
 {
 	Search s;
 	s.start = start;
-	s.w = w;
-	s.nw = nw;
+	s.weights = weights;
+	s.count = count;
 	bool model = model_agrees();
 	void (*work)(Search &) = model ? search_model : search_library;
-	auto run = [&s, work] {
-		work(s);
-		std::lock_guard<std::mutex> lock(s.m);
-		if (--s.running == 0)
-			s.over.notify_all();
-	};
-	std::vector<std::thread> threads;
-	for (int k = model ? cpus() : 1; k > 0; k--) {
-		std::lock_guard<std::mutex> lock(s.m);
-		s.running++;
-		try {
-			threads.emplace_back(run);
-		} catch (const std::system_error &) {
-			s.running--;
-			break;
-		}
+	std::vector<std::future<void>> threads;
+	try {
+		for (int k = model ? cpus() : 1; k > 0; k--)
+			threads.push_back(
+			    std::async(std::launch::async, work, std::ref(s)));
+	} catch (const std::system_error &) {
+		// No more threads: those that started share the search.
 	}
-
-	if (threads.empty()) {
+	if (threads.empty())
 		work(s); // no thread could start: search in this one
-	} else {
-		// On a terminal, say how far a search that takes a while has
-		// come; a short one is over before anything is shown.
-		std::unique_lock<std::mutex> lock(s.m);
-		auto over = [&s] { return s.running == 0; };
-		bool shown = false;
-		if (!isatty(2)) {
-			s.over.wait(lock, over);
-		} else {
-			auto at = std::chrono::steady_clock::now();
-			at += std::chrono::seconds(1);
-			while (!s.over.wait_until(lock, at, over)) {
-				std::fprintf(stderr,
-				             "\rdoubling-chain-seed: searched "
-				             "%.0f%% of the 2^32 seeds",
-				             100.0 * s.done.load() / pieces);
-				shown = true;
-				at += std::chrono::milliseconds(500);
-			}
+
+	// On a terminal, say how far a search that takes a while has come; a
+	// short one is over before anything is shown.
+	bool terminal = isatty(2), shown = false;
+	auto at = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+	for (std::future<void> &t : threads) {
+		while (terminal &&
+		       t.wait_until(at) == std::future_status::timeout) {
+			std::fprintf(
+			    stderr,
+			    "\rdoubling-chain-seed: searched %.0f%% of "
+			    "the 2^32 seeds",
+			    100.0 * s.done.load() / pieces);
+			shown = true;
+			at += std::chrono::milliseconds(500);
 		}
-		if (shown)
-			std::fprintf(stderr, "\r%60s\r", "");
+		t.get();
 	}
-	for (std::thread &t : threads)
-		t.join();
-	uint64_t at = s.best.load();
-	if (at == no_place)
+	if (shown)
+		std::fprintf(stderr, "\r%60s\r", "");
+	uint64_t place = s.best.load();
+	if (place == no_place)
 		return std::nullopt;
-	return uint32_t(start - at);
+	return uint32_t(start - place);
 }
 
 } // namespace seed_search

@@ -72,7 +72,7 @@ readme_transcripts()
 std::vector<Transcript>
 manual_transcripts(const std::string &page)
 {
-	Result r = shell("LC_ALL=C MANWIDTH=80 man -l " + quote(page));
+	Result r = shell(man_command(page));
 	EXPECT_TRUE(r.exited(0)) << page << r.err;
 	std::vector<std::string> text = lines(r.out);
 	std::vector<Transcript> all;
@@ -167,9 +167,8 @@ void
 check(const std::vector<Transcript> &all, size_t at_least)
 {
 	if (!installed("faketime"))
-		GTEST_SKIP()
-		    << "faketime is not installed (Debian package "
-		       "faketime): the transcripts pin the clock with it";
+		GTEST_SKIP() << not_installed("faketime")
+		             << ": the transcripts pin the clock with it";
 	ASSERT_GE(all.size(), at_least);
 	std::string not_run = run_all(all);
 	if (!not_run.empty())
@@ -184,15 +183,15 @@ TEST(Docs, ReadmeTranscriptsPrintWhatTheyShow)
 TEST(Docs, ManualTranscriptsPrintWhatTheyShow)
 {
 	if (!installed("man"))
-		GTEST_SKIP() << "man is not installed (Debian package man-db)";
-	check(manual_transcripts(MANUAL), 5);
+		GTEST_SKIP() << not_installed("man");
+	check(manual_transcripts(GENERATOR_PAGE), 5);
 }
 
 TEST(Docs, SeedManualTranscriptsPrintWhatTheyShow)
 {
 	if (!installed("man"))
-		GTEST_SKIP() << "man is not installed (Debian package man-db)";
-	check(manual_transcripts(SEED_MANUAL), 3);
+		GTEST_SKIP() << not_installed("man");
+	check(manual_transcripts(SEED_PAGE), 3);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <poll.h>
+#include <pty.h>
+#include <sched.h>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -41,7 +43,7 @@ child(const Options &opt, char *const argv[], int out_w, int err_w)
 	// A group of its own, so that a command past its limit is killed
 	// with everything it started.
 	setpgid(0, 0);
-	int in = open(opt.in_from.c_str(), O_RDONLY);
+	int in = open(opt.in_from.c_str(), O_RDONLY | O_CLOEXEC);
 	if (in < 0)
 		_exit(127);
 	dup2(in, 0);
@@ -50,8 +52,8 @@ child(const Options &opt, char *const argv[], int out_w, int err_w)
 	else if (opt.out_to == "-")
 		close(1);
 	else {
-		int fd = open(opt.out_to.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-		              0644);
+		int fd = open(opt.out_to.c_str(),
+		              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 		if (fd < 0)
 			_exit(127);
 		dup2(fd, 1);
@@ -69,8 +71,20 @@ child(const Options &opt, char *const argv[], int out_w, int err_w)
 		                    rlim_t(opt.stack_limit)};
 		setrlimit(RLIMIT_STACK, &rl);
 	}
-	for (int fd = 3; fd < 1024; fd++)
-		close(fd);
+	if (opt.cpus > 0) {
+		cpu_set_t set, first;
+		CPU_ZERO(&first);
+		if (sched_getaffinity(0, sizeof set, &set) == 0) {
+			int k = 0;
+			for (int c = 0; c < CPU_SETSIZE && k < opt.cpus; c++)
+				if (CPU_ISSET(c, &set)) {
+					CPU_SET(c, &first);
+					k++;
+				}
+			sched_setaffinity(0, sizeof first, &first);
+		}
+	}
+	// Every other descriptor of ours is close-on-exec.
 	execv(argv[0], argv);
 	_exit(127);
 }
@@ -86,9 +100,19 @@ run(const Options &opt)
 		argv.push_back(const_cast<char *>(a.c_str()));
 	argv.push_back(nullptr);
 
+	// The pipes close on exec, so that a child never holds another
+	// child's end open; dup2 clears the flag on the copies it makes.
 	int out[2], err[2];
-	if (pipe(out) < 0 || pipe(err) < 0)
+	if (pipe2(out, O_CLOEXEC) < 0)
 		fail("pipe");
+	if (opt.err_on_terminal) {
+		if (openpty(&err[0], &err[1], nullptr, nullptr, nullptr) < 0)
+			fail("openpty");
+		fcntl(err[0], F_SETFD, FD_CLOEXEC);
+		fcntl(err[1], F_SETFD, FD_CLOEXEC);
+	} else if (pipe2(err, O_CLOEXEC) < 0) {
+		fail("pipe");
+	}
 	pid_t pid = fork();
 	if (pid < 0)
 		fail("fork");
@@ -119,11 +143,13 @@ run(const Options &opt)
 			ssize_t got = read(fds[k].fd, buf, sizeof buf);
 			if (got > 0)
 				dst.append(buf, size_t(got));
-			bool enough =
-			    k == 0 && opt.keep && dst.size() >= opt.keep;
+			bool enough = k == 0 && opt.close_after &&
+			              dst.size() >= opt.close_after;
+			// A terminal whose other side has closed reads as an
+			// error, EIO, not as an end.
 			if (got <= 0 || enough) {
 				if (enough)
-					dst.resize(opt.keep);
+					dst.resize(opt.close_after);
 				close(fds[k].fd);
 				fds[k].fd = -1;
 			}
@@ -257,13 +283,18 @@ quote(const std::string &word)
 }
 
 std::string
-user_env()
+bin_dir()
 {
 	std::string bin = DOUBLING_CHAIN;
-	bin.erase(bin.rfind('/'));
+	return bin.erase(bin.rfind('/'));
+}
+
+std::string
+user_env()
+{
 	// faketime preloads its library ahead of AddressSanitizer's runtime,
 	// which refuses to start so unless told that it may.
-	return "export PATH=" + quote(bin) +
+	return "export PATH=" + quote(bin_dir()) +
 	       ":\"$PATH\" TZ='<+14>-14' "
 	       "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}"
 	       "verify_asan_link_order=0\n";
@@ -273,6 +304,30 @@ bool
 installed(const std::string &command)
 {
 	return shell("command -v " + command + " >/dev/null").exited(0);
+}
+
+std::string
+not_installed(const std::string &command)
+{
+	static const struct {
+		const char *command, *package;
+	} packages[] = {
+	    {"man", "man-db"},
+	    {"faketime", "faketime"},
+	    {"bzip2", "bzip2"},
+	};
+	std::string package = command;
+	for (auto &p : packages)
+		if (command == p.command)
+			package = p.package;
+	return command + " is not installed (Debian package " + package + ")";
+}
+
+std::string
+man_command(const std::string &page, bool warnings)
+{
+	return std::string("LC_ALL=C MANWIDTH=80 man ") +
+	       (warnings ? "--warnings " : "") + "-l " + quote(page);
 }
 
 std::string

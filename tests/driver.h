@@ -24,7 +24,12 @@ struct Options {
 	// file path (a regular file is read back into out), or closed ("-").
 	std::string out_to;
 	// Close the reading end after this many bytes; 0 reads it all.
-	size_t keep = 0;
+	size_t close_after = 0;
+	// Standard error a terminal (a pseudo-terminal the test reads), not
+	// a pipe.
+	bool err_on_terminal = false;
+	// Held to the first this many of the CPUs it may use; 0 leaves them.
+	int cpus = 0;
 	bool ignore_sigpipe = false;
 	// RLIMIT_FSIZE for the child, 0 for none.
 	long long file_limit = 0;
@@ -45,6 +50,9 @@ Result shell(const std::string &script, int timeout_seconds = 60);
 // The word in single quotes, safe in a shell command whatever it holds.
 std::string quote(const std::string &word);
 
+// The folder of the built programs.
+std::string bin_dir();
+
 // Shell commands that set up a user's environment for a documented
 // command: the programs first on PATH, and a time zone far from UTC, so
 // that a recipe that is right only in UTC fails.
@@ -52,6 +60,12 @@ std::string user_env();
 
 // Whether the shell finds the command.
 bool installed(const std::string &command);
+// Why a test that needs the command is skipped, naming its Debian package.
+std::string not_installed(const std::string &command);
+
+// The shell command that renders a manual page as a reader sees it, in 80
+// columns; with warnings, groff's warnings go to standard error.
+std::string man_command(const std::string &page, bool warnings = false);
 
 // The whole file, or "" if it cannot be read.
 std::string read_file(const std::string &path);

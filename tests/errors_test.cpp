@@ -92,13 +92,13 @@ TEST(Errors, ReaderHangsUp)
 	for (bool ignore : {false, true}) {
 		Options opt;
 		opt.args = {"1000000"};
-		opt.keep = 100000;
+		opt.close_after = 100000;
 		opt.ignore_sigpipe = ignore;
 		std::string want;
 		Result r = run_seeded(opt, 1000000, &want, 10000);
 		expect_signal_or_error(r, SIGPIPE, ignore, EPIPE);
 		EXPECT_EQ(r.out, want.substr(0, r.out.size()));
-		EXPECT_EQ(r.out.size(), opt.keep);
+		EXPECT_EQ(r.out.size(), opt.close_after);
 	}
 }
 

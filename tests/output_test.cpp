@@ -126,7 +126,7 @@ TEST(Output, HugeCountsStartRightAndEndOnHangUp)
 	for (auto &c : cases) {
 		Options opt;
 		opt.args = {c.arg};
-		opt.keep = 4096;
+		opt.close_after = 4096;
 		std::string want;
 		Result r = run_seeded(opt, c.n, &want, 32);
 		EXPECT_TRUE(r.killed_by(SIGPIPE)) << c.arg << " " << r.status;

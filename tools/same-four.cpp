@@ -36,7 +36,8 @@ main(int argc, char *argv[])
 	for (uint64_t b = first; b < (uint64_t(1) << 32) / block; b++) {
 		uint32_t top = uint32_t(b * block + block - 1);
 		rand_model::first_outputs(top, block, out.data());
-		// The first two weights as one key, then the pairs that share it.
+		// The first two weights as one key, then the pairs that share
+		// it.
 		for (uint32_t t = 0; t < block; t++) {
 			uint32_t seed = top - t;
 			uint32_t second = rand_model::output(seed, 1);
@@ -44,9 +45,10 @@ main(int argc, char *argv[])
 		}
 		std::sort(keyed.begin(), keyed.end());
 		for (uint32_t t = 1; t < block; t++) {
-			for (uint32_t u = t; u-- > 0 &&
-			                     keyed[u].first == keyed[t].first;) {
-				uint32_t a = keyed[u].second, c = keyed[t].second;
+			for (uint32_t u = t;
+			     u-- > 0 && keyed[u].first == keyed[t].first;) {
+				uint32_t a = keyed[u].second,
+				         c = keyed[t].second;
 				if (same_four(a, c)) {
 					std::printf("%u %u\n", std::min(a, c),
 					            std::max(a, c));

@@ -1,0 +1,33 @@
+// What the seed tool's tests share: graphs in files with the times a copy
+// of them might have, the tool run on them, and small changes to lines.
+#pragma once
+
+#include "driver.h"
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+// The second of most fixtures, 2026-12-18 12:00:00 UTC, and the file time
+// of a copy written 3 s after its run began.
+constexpr unsigned fixture_second = 1797595200u;
+constexpr time_t fixture_time = 1797595203;
+
+// The text in dir/name, with the given file time; returns the path.
+std::string graph_file(const Scratch &dir, const std::string &text,
+                       time_t mtime, const std::string &name = "g.txt");
+
+// doubling-chain-seed with these arguments and standard input.
+Result seed(std::vector<std::string> args, const std::string &in = "/dev/null",
+            int timeout_seconds = 60);
+
+// The answer on standard output and nothing else, for the file named and
+// for the same file as standard input, each within the time limit.
+void expect_found(const std::string &path, const std::string &answer,
+                  int timeout_seconds = 60);
+
+// The edge line with another weight, still from 1 to 999.
+std::string other_weight(const std::string &line);
+
+// The weight of an edge line set to w, which may be out of range.
+void set_weight(std::string &line, const std::string &w);

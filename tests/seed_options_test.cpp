@@ -1,0 +1,67 @@
+// doubling-chain-seed takes its options as Unix tools take them.
+#include "seed_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Help and version on standard output with status 0; a wrong option gets
+// getopt's word and the usage on standard error, status 2; "--" lets a
+// file's name start with "-".
+TEST(SeedOptions, AsUnixToolsTakeThem)
+{
+	Scratch dir;
+	write_file(dir / "-g.txt", expected(10, fixture_second));
+	const std::string usage = "usage: doubling-chain-seed [FILE]\n"
+	                          "       doubling-chain-seed --make SECOND "
+	                          "N\n"
+	                          "       doubling-chain-seed --help | "
+	                          "--version\n";
+	const std::string full = "doubling-chain-seed: write error: No space "
+	                         "left on device\n";
+	const std::string in_dir =
+	    "cd " + quote(dir.path) + " && " + quote(DOUBLING_CHAIN_SEED) + " ";
+	const struct {
+		std::string command;
+		int status;
+		std::string out_starts, err_has;
+	} cases[] = {
+	    {"--help", 0, usage, ""},
+	    {"-h", 0, usage, ""},
+	    {"--version", 0, "doubling-chain-seed " EXPECTED_VERSION "\n", ""},
+	    // Nothing lost unsaid: standard output is closed and checked.
+	    {"--version > /dev/full", 2, "", full},
+	    {"--help > /dev/full", 2, "", full},
+	    // --version has no short form.
+	    {"-V", 2, "", "invalid option -- 'V'\n" + usage},
+	    {"--bogus", 2, "", "unrecognized option '--bogus'\n" + usage},
+	    {"-x", 2, "", "invalid option -- 'x'\n" + usage},
+	    {"--make=5 10", 2, "", "option '--make' doesn't allow"},
+	    {"-- -g.txt", 0, "1797595200 10\n", ""},
+	    {"-g.txt", 2, "", "invalid option -- 'g'\n" + usage},
+	    {"- < -g.txt", 0, "1797595200 10\n", ""},
+	    {"< -g.txt", 0, "1797595200 10\n", ""},
+	    {"-- - < -g.txt", 0, "1797595200 10\n", ""},
+	    {"-g.txt -g.txt", 2, "", "invalid option"},
+	    {"-- -g.txt -g.txt", 2, "",
+	     "doubling-chain-seed: extra operand \"-g.txt\"\n"},
+	};
+	for (auto &c : cases) {
+		Result r = shell(in_dir + c.command + " || exit $?");
+		EXPECT_TRUE(r.exited(c.status)) << c.command << " " << r.err;
+		EXPECT_EQ(r.out.substr(0, c.out_starts.size()), c.out_starts)
+		    << c.command;
+		if (c.out_starts.empty()) {
+			EXPECT_EQ(r.out, "") << c.command;
+		}
+		if (c.err_has.empty()) {
+			EXPECT_EQ(r.err, "") << c.command;
+		} else {
+			EXPECT_NE(r.err.find(c.err_has), std::string::npos)
+			    << c.command << ": " << r.err;
+		}
+	}
+}
+
+} // namespace
