@@ -86,9 +86,11 @@ struct Lines {
 		}
 	}
 
+	// "v", up to 10 digits, then " v": 13 bytes, which the
+	// static_assert below holds head to.
 	void source(int i)
 	{
-		char *h = std::to_chars(head + 1, head + 12, i).ptr;
+		char *h = std::to_chars(head + 1, head + 11, i).ptr;
 		*h++ = ' ';
 		*h++ = 'v';
 		head_len = size_t(h - head);
@@ -119,6 +121,38 @@ constexpr size_t block = 1 << 16;
 constexpr size_t slack = 1024;
 static_assert(slack >= max_steps * longest_line + over_copy);
 
+// Makes the lines of the sources first to n - 1 of the graph on n vertices,
+// each weight from the next value of rand(), with lines as the sources
+// before first left it, and hands them on to put(bytes, length) in whole
+// blocks, then the rest; a block may end within a line. Stops when put
+// returns false, and returns false.
+template <class Put>
+inline bool
+emit(int n, int first, Lines &lines, Put put)
+{
+	// Static, not on the stack, where a small stack limit would kill the
+	// run.
+	static char buf[block + slack];
+	char *p = buf;
+	// The step is 64-bit so that counts above 2^30 neither overflow nor
+	// end early; i stops short of n because vertex n has no edge forward,
+	// and so i++ never passes INT_MAX.
+	for (int i = first; i < n; i++) {
+		lines.source(i);
+		int k = 0;
+		for (long long delta = 1; i + delta <= n; delta *= 2, k++)
+			p = lines.line(p, k, weight(std::rand()));
+		if (size_t(p - buf) >= block) {
+			if (!put(buf, block))
+				return false;
+			size_t rest = size_t(p - buf) - block;
+			std::memcpy(buf, buf + block, rest);
+			p = buf + rest;
+		}
+	}
+	return put(buf, size_t(p - buf));
+}
+
 // Writes the graph on n vertices to standard output, each weight from the
 // next value of rand(), and closes standard output. Returns false, errno
 // saying why, at the first write that fails, or if the close does (some
@@ -128,36 +162,16 @@ static_assert(slack >= max_steps * longest_line + over_copy);
 inline bool
 write_graph(int n)
 {
-	// Static, not on the stack, where a small stack limit would kill the
-	// run.
-	static char buf[block + slack];
-	// The lines are buffered here; a stdio buffer as well would only
+	// The lines are buffered by emit(); a stdio buffer as well would only
 	// split every block into two writes.
 	std::setvbuf(stdout, nullptr, _IONBF, 0);
-
 	Lines lines;
-	char *p = buf;
-	// The step is 64-bit so that counts above 2^30 neither overflow nor
-	// end early; i stops short of n because vertex n has no edge forward,
-	// and so i++ never passes INT_MAX.
-	for (int i = 1; i < n; i++) {
-		lines.source(i);
-		int k = 0;
-		for (long long delta = 1; i + delta <= n; delta *= 2, k++)
-			p = lines.line(p, k, weight(std::rand()));
-		if (size_t(p - buf) >= block) {
-			if (std::fwrite(buf, 1, block, stdout) != block)
-				return false;
-			size_t rest = size_t(p - buf) - block;
-			std::memcpy(buf, buf + block, rest);
-			p = buf + rest;
-		}
-	}
+	bool written = emit(n, 1, lines, [](const char *b, size_t len) {
+		return std::fwrite(b, 1, len, stdout) == len;
+	});
 	if (n < 2)
 		return true;
-	size_t rest = size_t(p - buf);
-	return std::fwrite(buf, 1, rest, stdout) == rest &&
-	       std::fclose(stdout) == 0;
+	return written && std::fclose(stdout) == 0;
 }
 
 } // namespace chain

@@ -13,7 +13,9 @@ TEST(SeedOptions, AsUnixToolsTakeThem)
 {
 	Scratch dir;
 	write_file(dir / "-g.txt", expected(10, fixture_second));
-	const std::string usage = "usage: doubling-chain-seed [FILE]\n"
+	const std::string usage = "usage: doubling-chain-seed [FILE]...\n"
+	                          "       doubling-chain-seed --check "
+	                          "[LIST]...\n"
 	                          "       doubling-chain-seed --make SECOND "
 	                          "N\n"
 	                          "       doubling-chain-seed --help | "
@@ -44,8 +46,11 @@ TEST(SeedOptions, AsUnixToolsTakeThem)
 	    {"< -g.txt", 0, "1797595200 10\n", ""},
 	    {"-- - < -g.txt", 0, "1797595200 10\n", ""},
 	    {"-g.txt -g.txt", 2, "", "invalid option"},
-	    {"-- -g.txt -g.txt", 2, "",
-	     "doubling-chain-seed: extra operand \"-g.txt\"\n"},
+	    {"-- -g.txt -g.txt", 0,
+	     "1797595200 10 -g.txt\n1797595200 10 -g.txt\n", ""},
+	    {"-c -m 5 10", 2, "",
+	     "doubling-chain-seed: --make and --check cannot be used "
+	     "together\n"},
 	};
 	for (auto &c : cases) {
 		Result r = shell(in_dir + c.command + " || exit $?");

@@ -39,40 +39,44 @@ TEST(SeedSpace, AnswersLateInTheOrder)
 	}
 }
 
-// The first line's weight, 79, made 80.
+// The graph of the fixture second with line k's weight changed (line 1's
+// 79 made 80).
 std::string
-first_weight_changed()
+weight_changed(size_t k)
 {
 	std::vector<std::string> v = lines(expected(1000, fixture_second));
-	set_weight(v[0], "80");
-	return joined(v);
-}
-
-// The 16th line's weight changed, the last that the search compares.
-std::string
-sixteenth_weight_changed()
-{
-	std::vector<std::string> v = lines(expected(1000, fixture_second));
-	v[15] = other_weight(v[15]);
+	v[k - 1] = other_weight(v[k - 1]);
 	return joined(v);
 }
 
 const std::string no_second = ": no second from 0 to 4294967295 draws the "
-                              "weights of its first 16 lines";
+                              "weights of its first 4 lines";
 
-// One of the first 16 weights changed: only the whole space can say that
-// no second wrote them.
-TEST(SeedSpace, NoSecondAfterTheWholeSpace)
+// One of the first 16 weights changed: no second draws them all, so the
+// search of the whole space is followed by one for the first four alone.
+// Where those still tell the second, the check says which line differs;
+// where one of them is changed too, no second wrote the graph.
+TEST(SeedSpace, WeightsChangedInTheFirstLines)
 {
-	for (const std::string &text :
-	     {first_weight_changed(), sixteenth_weight_changed()}) {
+	const struct {
+		size_t line;
+		std::string says;
+	} cases[] = {
+	    {1, no_second},
+	    {4, no_second},
+	    {5, ": line 5 differs from the graph of second 1797595200"},
+	    {10, ": line 10 differs from the graph of second 1797595200"},
+	    {16, ": line 16 differs from the graph of second 1797595200"},
+	};
+	for (auto &c : cases) {
 		Scratch dir;
-		std::string path = graph_file(dir, text, fixture_time);
+		std::string path =
+		    graph_file(dir, weight_changed(c.line), fixture_time);
 		Result r = seed({path}, "/dev/null", 300);
-		EXPECT_TRUE(r.exited(1)) << r.err;
-		EXPECT_EQ(r.out, "");
+		EXPECT_TRUE(r.exited(1)) << c.line << " " << r.err;
+		EXPECT_EQ(r.out, "") << c.line;
 		EXPECT_EQ(r.err,
-		          "doubling-chain-seed: " + path + no_second + "\n");
+		          "doubling-chain-seed: " + path + c.says + "\n");
 	}
 }
 
@@ -82,8 +86,7 @@ TEST(SeedSpace, NoSecondAfterTheWholeSpace)
 TEST(SeedSpace, ProgressOnATerminal)
 {
 	Scratch dir;
-	std::string path =
-	    graph_file(dir, first_weight_changed(), fixture_time);
+	std::string path = graph_file(dir, weight_changed(1), fixture_time);
 	Options opt;
 	opt.program = DOUBLING_CHAIN_SEED;
 	opt.args = {path};

@@ -1,0 +1,216 @@
+// doubling-chain-seed on a set of graphs: the second of each of several
+// files, a line each, and a list of those lines checked later, as checksum
+// tools check a set of files.
+#include "seed_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr unsigned second_a = 1797595200u, second_b = 1797600000u,
+                   second_c = 1797700000u;
+
+// The graphs of the tables below, in dir.
+void
+write_graphs(const Scratch &dir)
+{
+	const std::string a = expected(1000, second_a);
+	graph_file(dir, a, second_a + 3, "a.txt");
+	graph_file(dir, expected(100, second_b), second_b + 3, "b.txt");
+	for (const char *name :
+	     {"with space.txt", "new\nline.txt", "back\\slash.txt"})
+		graph_file(dir, expected(10, second_c), second_c + 3, name);
+	std::vector<std::string> v = lines(a);
+	v[499] = other_weight(v[499]);
+	graph_file(dir, joined(v), second_a + 3, "altered.txt");
+	graph_file(dir, expected(1000, second_a, 5000), second_a + 3,
+	           "cut.txt");
+	graph_file(dir, a + "v1 v2 5\n", second_a + 3, "longer.txt");
+	graph_file(dir, "", second_a + 3, "empty.txt");
+	graph_file(dir, "", second_a + 3, "empty.list");
+	graph_file(dir, expected(2, second_a), second_a + 3, "two.txt");
+	graph_file(dir, expected(3, second_a), second_a + 3, "three.txt");
+}
+
+struct Case {
+	const char *what;
+	std::string command; // run in dir, the tool first on PATH
+	int status;
+	std::string out, err;
+};
+
+void
+expect_cases(const Scratch &dir, const std::vector<Case> &cases)
+{
+	for (const Case &c : cases) {
+		Result r = shell(user_env() + "cd " + quote(dir.path) + "\n" +
+		                 c.command + " || exit $?");
+		EXPECT_TRUE(r.exited(c.status))
+		    << c.what << ": " << r.status << " " << r.err;
+		EXPECT_EQ(r.out, c.out) << c.what;
+		EXPECT_EQ(r.err, c.err) << c.what;
+	}
+}
+
+const std::string a_line = "1797595200 1000 a.txt\n",
+                  b_line = "1797600000 100 b.txt\n";
+const std::string tool = "doubling-chain-seed: ";
+
+TEST(Seed, SeveralFiles)
+{
+	Scratch dir;
+	write_graphs(dir);
+	const std::string altered =
+	    tool + "altered.txt: line 500 differs from the graph of second "
+	           "1797595200\n";
+	expect_cases(
+	    dir,
+	    {
+	        {"all whole", "doubling-chain-seed a.txt b.txt", 0,
+	         a_line + b_line, ""},
+	        {"one altered", "doubling-chain-seed a.txt altered.txt b.txt",
+	         1, a_line + b_line, altered},
+	        {"one cut short", "doubling-chain-seed cut.txt a.txt", 1,
+	         a_line,
+	         tool + "cut.txt: cut short after line 5000 of the graph of "
+	                "second 1797595200\n"},
+	        {"one missing", "doubling-chain-seed a.txt missing b.txt", 2,
+	         a_line + b_line,
+	         tool + "missing: No such file or directory\n"},
+	        {"the highest status",
+	         "doubling-chain-seed altered.txt missing", 2, "",
+	         altered + tool + "missing: No such file or directory\n"},
+	        // A backslash leads the line of a name with a newline or a
+	        // backslash in it, and each of them is escaped.
+	        {"names",
+	         "doubling-chain-seed 'with space.txt' $'new\\nline.txt' "
+	         "'back\\slash.txt'",
+	         0,
+	         "1797700000 10 with space.txt\n"
+	         "\\1797700000 10 new\\nline.txt\n"
+	         "\\1797700000 10 back\\\\slash.txt\n",
+	         ""},
+	        {"standard input once", "doubling-chain-seed a.txt - - < b.txt",
+	         2, a_line + "1797600000 100 -\n",
+	         tool + "standard input: read already, as an earlier \"-\"\n"},
+	        // One file is told as before, without its name.
+	        {"one file", "doubling-chain-seed a.txt", 0,
+	         "1797595200 1000\n", ""},
+	    });
+}
+
+TEST(Seed, CheckAList)
+{
+	Scratch dir;
+	write_graphs(dir);
+	ASSERT_TRUE(shell(user_env() + "cd " + quote(dir.path) +
+	                  "\ndoubling-chain-seed a.txt b.txt 'with space.txt' "
+	                  "$'new\\nline.txt' 'back\\slash.txt' > graphs.list")
+	                .exited(0));
+	const std::string all_ok = "a.txt: OK\nb.txt: OK\nwith space.txt: OK\n"
+	                           "\\new\\nline.txt: OK\n"
+	                           "\\back\\\\slash.txt: OK\n";
+	const std::string bad_line =
+	    " is not \"SECOND N FILE\" with SECOND from 0 to 4294967295 and N "
+	    "from 0 to 2147483647\n";
+	auto list = [](const std::string &lines) {
+		return "printf '%s' " + quote(lines) + " > l.list\n";
+	};
+	expect_cases(
+	    dir,
+	    {
+	        {"the list the files made",
+	         "doubling-chain-seed -c graphs.list", 0, all_ok, ""},
+	        {"the list on standard input",
+	         "doubling-chain-seed --check < graphs.list", 0, all_ok, ""},
+	        {"the list as -", "doubling-chain-seed -c - < graphs.list", 0,
+	         all_ok, ""},
+	        {"a wrong second",
+	         list("1797595201 1000 a.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         1, "a.txt: FAILED\n",
+	         tool + "a.txt: line 1 differs from the graph of second "
+	                "1797595201\n"},
+	        {"a wrong count",
+	         list("1797595200 999 a.txt\n1797600000 100 b.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         1, "a.txt: FAILED\nb.txt: OK\n",
+	         tool + "a.txt: it is the graph of second 1797595200 on 1000 "
+	                "vertices, not 999\n"},
+	        {"altered, cut short, longer",
+	         list("1797595200 1000 altered.txt\n1797595200 1000 cut.txt\n"
+	              "1797595200 1000 longer.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         1,
+	         "altered.txt: FAILED\ncut.txt: FAILED\nlonger.txt: FAILED\n",
+	         tool +
+	             "altered.txt: line 500 differs from the graph of second "
+	             "1797595200\n" +
+	             tool +
+	             "cut.txt: cut short after line 5000 of the graph of "
+	             "second "
+	             "1797595200\n" +
+	             tool +
+	             "longer.txt: goes on after line 8977, the end of the "
+	             "graph "
+	             "of second 1797595200 on 1000 vertices\n"},
+	        {"a missing file",
+	         list("1797595200 1000 missing\n1797600000 100 b.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         2, "missing: FAILED\nb.txt: OK\n",
+	         tool + "missing: No such file or directory\n"},
+	        // Every bound of a line: S and N at their highest and one
+	        // past, no sign, a name, escapes \\ and \n only. A second
+	        // space would start the name.
+	        {"lines that are not S N FILE",
+	         list("x 1000 a.txt\n1797595200 1000\n1797595200 1000 \n"
+	              "1797595200  a.txt\n4294967296 10 a.txt\n"
+	              "1797595200 2147483648 a.txt\n+5 10 a.txt\n"
+	              "\\1797595200 10 bad\\q.txt\n"
+	              "4294967295 2147483647 a.txt\n"
+	              "1797600000 100 b.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         2, "a.txt: FAILED\nb.txt: OK\n",
+	         tool + "l.list: line 1" + bad_line + tool + "l.list: line 2" +
+	             bad_line + tool + "l.list: line 3" + bad_line + tool +
+	             "l.list: line 4" + bad_line + tool + "l.list: line 5" +
+	             bad_line + tool + "l.list: line 6" + bad_line + tool +
+	             "l.list: line 7" + bad_line + tool + "l.list: line 8" +
+	             bad_line + tool +
+	             "a.txt: line 1 differs from the graph of second "
+	             "4294967295\n"},
+	        {"2 over 1",
+	         list("1797595200 999 a.txt\nnonsense\n") +
+	             "doubling-chain-seed -c l.list",
+	         2, "a.txt: FAILED\n",
+	         tool +
+	             "a.txt: it is the graph of second 1797595200 on 1000 "
+	             "vertices, not 999\n" +
+	             tool + "l.list: line 2" + bad_line},
+	        {"an empty list", "doubling-chain-seed -c empty.list", 2, "",
+	         tool + "empty.list: no lines to check\n"},
+	        {"no list", "doubling-chain-seed -c nothing.list", 2, "",
+	         tool + "nothing.list: No such file or directory\n"},
+	        // With the second given, graphs too small to tell it are
+	        // checked too, from a file and from a pipe.
+	        {"counts below 4",
+	         list("1797595200 0 empty.txt\n1797595200 1 empty.txt\n"
+	              "1797595200 2 two.txt\n1797595200 3 three.txt\n"
+	              "1797595200 2 three.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         1,
+	         "empty.txt: OK\nempty.txt: OK\ntwo.txt: OK\nthree.txt: OK\n"
+	         "three.txt: FAILED\n",
+	         tool + "three.txt: it is the graph of second 1797595200 on 3 "
+	                "vertices, not 2\n"},
+	        {"counts below 4 from a pipe",
+	         list("1797595200 3 -\n") +
+	             "cat three.txt | doubling-chain-seed -c l.list\n" +
+	             list("1797595200 0 -\n") +
+	             "doubling-chain-seed -c l.list < /dev/null",
+	         0, "-: OK\n-: OK\n", ""},
+	    });
+}
+
+} // namespace
