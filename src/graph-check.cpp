@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -405,51 +406,88 @@ last_count()
 	return int(num[1]);
 }
 
-// Compares the input from where it stands with the lines that emit() makes
-// for the sources from first on, line being the lines read before. The
-// input is the rest of that graph when it returns true; on a difference it
-// fails with the message that the line by line check gives, or, with
-// quiet, returns false.
+// The line feeds in p[0..len), 16 bytes at a time in a vector register: a
+// per-byte loop costs the check of a pipe a tenth of its time.
+static long long
+lines_in(const char *p, size_t len)
+{
+	typedef unsigned char bytes __attribute__((vector_size(16)));
+	const bytes nl = {'\n', '\n', '\n', '\n', '\n', '\n', '\n', '\n',
+	                  '\n', '\n', '\n', '\n', '\n', '\n', '\n', '\n'};
+	long long n = 0;
+	size_t k = 0;
+	while (len - k >= 16) {
+		// Each lane counts to 255 at most before it is added up.
+		bytes run = {};
+		size_t end = k + std::min(len - k, size_t(255 * 16)) / 16 * 16;
+		for (; k < end; k += 16) {
+			bytes x;
+			std::memcpy(&x, p + k, 16);
+			run -= (bytes)(x == nl); // a match is all ones, -1
+		}
+		for (int l = 0; l < 16; l++)
+			n += run[l];
+	}
+	for (; k < len; k++)
+		n += p[k] == '\n';
+	return n;
+}
+
+// Compares each block of lines that emit() hands on with the input at
+// its position, and moves past it when they are the same. On a difference
+// it fails with the message that the line by line check gives for it, or,
+// when quiet, returns false.
+struct Compare {
+	unsigned seed;
+	bool quiet;
+	long long line;         // the lines before the block
+	bool line_start = true; // the block starts a line
+
+	bool operator()(const char *want, size_t len)
+	{
+		size_t have = ready(len);
+		const char *got = input.buf + input.pos;
+		// memcmp is many times faster than a search for where the
+		// difference is, which only a failure needs.
+		if (have >= len && std::memcmp(got, want, len) == 0) {
+			if (!quiet)
+				line += lines_in(want, len);
+			line_start =
+			    len == 0 ? line_start : want[len - 1] == '\n';
+			input.pos += len;
+			return true;
+		}
+		if (quiet)
+			return false;
+		size_t k = size_t(
+		    std::mismatch(got, got + std::min(have, len), want).first -
+		    got);
+		line += lines_in(want, k);
+		if (k > 0)
+			line_start = want[k - 1] == '\n';
+		if (k < have)
+			fail(1, "line %lld differs from the graph of second %u",
+			     line + 1, seed);
+		if (line_start)
+			fail(1,
+			     "cut short after line %lld of the graph of second "
+			     "%u",
+			     line, seed);
+		fail(1, "cut short in line %lld of the graph of second %u",
+		     line + 1, seed);
+	}
+};
+
+// Compares the input from where it stands with the lines of the sources
+// from first on of the graph on n vertices, as emit() makes them with
+// lines, line being the lines read before. Returns true when the input is
+// the rest of that graph; see Compare for a difference.
 static bool
 compare_rest(unsigned seed, int n, int first, chain::Lines &lines,
              long long line, bool quiet)
 {
-	bool line_start = true; // the last block ended a line
-	bool same =
-	    chain::emit(n, first, lines, [&](const char *want, size_t len) {
-		    size_t have = ready(len);
-		    const char *got = input.buf + input.pos;
-		    size_t k = size_t(
-		        std::mismatch(got, got + std::min(have, len), want)
-		            .first -
-		        got);
-		    if (k == len) {
-			    line += std::count(want, want + len, '\n');
-			    line_start =
-			        len == 0 ? line_start : want[len - 1] == '\n';
-			    input.pos += len;
-			    return true;
-		    }
-		    if (quiet)
-			    return false;
-		    line += std::count(want, want + k, '\n');
-		    if (k > 0)
-			    line_start = want[k - 1] == '\n';
-		    if (k < have)
-			    fail(
-			        1,
-			        "line %lld differs from the graph of second %u",
-			        line + 1, seed);
-		    if (line_start)
-			    fail(1,
-			         "cut short after line %lld of the graph of "
-			         "second "
-			         "%u",
-			         line, seed);
-		    fail(1, "cut short in line %lld of the graph of second %u",
-		         line + 1, seed);
-	    });
-	if (!same)
+	Compare compare{seed, quiet, line};
+	if (!chain::emit(n, first, lines, std::ref(compare)))
 		return false;
 	if (ready(1) == 0)
 		return true;
@@ -458,9 +496,23 @@ compare_rest(unsigned seed, int n, int first, chain::Lines &lines,
 		     "goes on after line %lld, the end of the graph of second "
 		     "%u "
 		     "on %d vertices",
-		     line, seed, n);
+		     compare.line, seed, n);
 	return false;
 }
+
+// Whether the lines a and b of len bytes are the same. A line has 8 to 28
+// bytes, so two overlapping compares of 8 or of 16 bytes, which compile to
+// a few loads, cover it; a call of memcmp for each line costs more.
+static inline bool
+same_line(const char *a, const char *b, size_t len)
+{
+	if (len > 16)
+		return std::memcmp(a, b, 16) == 0 &&
+		       std::memcmp(a + len - 16, b + len - 16, 16) == 0;
+	return std::memcmp(a, b, 8) == 0 &&
+	       std::memcmp(a + len - 8, b + len - 8, 8) == 0;
+}
+static_assert(chain::longest_line <= 32);
 
 // Compares the whole input with the lines that the run seeded with seed
 // writes, as the run's own code builds them, and returns the count they
@@ -489,6 +541,27 @@ check_lines(unsigned seed)
 			             false);
 			return n;
 		}
+		// The steps of source i that every count still allowed has
+		// are certain, and a move before them is not allowed: they are
+		// made and compared in one go, as the writer does, and fail
+		// as they would line by line.
+		if (order.can_step() && order.next_step() <= order.lo) {
+			char run[chain::max_steps * chain::longest_line +
+			         chain::over_copy];
+			char *r = run;
+			int made = 0;
+			for (;
+			     order.can_step() && order.next_step() <= order.lo;
+			     made++) {
+				r = lines.line(r, order.steps,
+				               chain::weight(std::rand()));
+				order.step();
+			}
+			Compare compare{seed, false, line - 1};
+			compare(run, size_t(r - run));
+			line += made - 1;
+			continue;
+		}
 		// No line is longer than longest_line, so with that many
 		// bytes ready, or the input's end, the whole line is here.
 		size_t have = input.end - input.pos;
@@ -509,7 +582,7 @@ check_lines(unsigned seed)
 			step_len = size_t(
 			    lines.line(step_line, order.steps, wt) - step_line);
 			if (have >= step_len &&
-			    std::memcmp(p, step_line, step_len) == 0) {
+			    same_line(p, step_line, step_len)) {
 				order.step();
 				input.pos += step_len;
 				continue;
@@ -521,7 +594,7 @@ check_lines(unsigned seed)
 			move_len =
 			    size_t(lines.line(move_line, 0, wt) - move_line);
 			if (have >= move_len &&
-			    std::memcmp(p, move_line, move_len) == 0) {
+			    same_line(p, move_line, move_len)) {
 				order.move();
 				input.pos += move_len;
 				continue;
