@@ -274,6 +274,8 @@ check_line(const char *list, long long at, char *line, size_t len)
 	std::string shown = line_name(name.c_str(), &shown_escaped);
 	std::printf("%s%s: %s\n", shown_escaped ? "\\" : "", shown.c_str(),
 	            status == 0 ? "OK" : "FAILED");
+	// Each verdict as it comes, in its place among the messages.
+	std::fflush(stdout);
 	return status;
 }
 
