@@ -36,6 +36,18 @@ TEST(Install, PutsProgramManualAndLicenceUnderThePrefix)
 	}
 	EXPECT_EQ(read_file(prefix / "share/doc/doubling-chain/LICENSE"),
 	          read_file(PROJECT_DIR "/LICENSE"));
+	// Debian's copyright file holds the licence's terms.
+	std::string copyright =
+	    read_file(prefix / "share/doc/doubling-chain/copyright");
+	EXPECT_NE(copyright.find("License: Expat\n Permission is hereby "
+	                         "granted"),
+	          std::string::npos)
+	    << copyright;
+	Result log = shell(
+	    "zcat " + quote(prefix / "share/doc/doubling-chain/changelog.gz"));
+	EXPECT_EQ(log.out.rfind("doubling-chain (" EXPECTED_VERSION ") ", 0),
+	          0u)
+	    << log.out;
 }
 
 } // namespace
