@@ -40,6 +40,7 @@ static struct {
 // On a terminal, a check that takes a while says how far it has come.
 static struct {
 	bool on = false, shown = false;
+	int width = 0; // of the line last shown
 	std::chrono::steady_clock::time_point next;
 } progress;
 
@@ -65,17 +66,22 @@ show_progress()
 		return;
 	progress.next = now + std::chrono::milliseconds(500);
 	progress.shown = true;
-	char done[32], all[32];
+	char done[32], all[32], line[96];
 	double at = double(input.consumed + input.end);
 	size_text(done, sizeof done, at);
 	if (input.size > 0) {
 		size_text(all, sizeof all, double(input.size));
-		std::fprintf(stderr,
-		             "\rdoubling-chain-seed: checked %.0f%% of %s",
-		             100.0 * at / double(input.size), all);
+		std::snprintf(line, sizeof line,
+		              "doubling-chain-seed: checked %.0f%% of %s",
+		              100.0 * at / double(input.size), all);
 	} else {
-		std::fprintf(stderr, "\rdoubling-chain-seed: checked %s", done);
+		std::snprintf(line, sizeof line,
+		              "doubling-chain-seed: checked %s", done);
 	}
+	// Padded to the widest line yet, which a shorter one would leave a
+	// piece of: 999.9 MB, then 1.0 GB.
+	progress.width = std::max(progress.width, int(std::strlen(line)));
+	std::fprintf(stderr, "\r%-*s", progress.width, line);
 }
 
 static void
@@ -84,6 +90,7 @@ erase_progress()
 	if (progress.shown)
 		std::fprintf(stderr, "\r%60s\r", "");
 	progress.shown = false;
+	progress.width = 0;
 }
 
 void

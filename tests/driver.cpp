@@ -314,7 +314,6 @@ not_installed(const std::string &command)
 	} packages[] = {
 	    {"man", "man-db"},
 	    {"faketime", "faketime"},
-	    {"bzip2", "bzip2"},
 	};
 	std::string package = command;
 	for (auto &p : packages)
