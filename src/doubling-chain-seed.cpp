@@ -121,12 +121,13 @@ make(const char *second, const char *count)
 	return 0;
 }
 
-// Makes the operand the input: "-" is standard input, which can be read
-// once.
+// Standard input can be read once, as a graph or as a list.
+static bool stdin_read = false;
+
+// Makes the operand the input: "-" is standard input.
 static void
 open_operand(const char *operand)
 {
-	static bool stdin_read = false;
 	if (std::strcmp(operand, "-") != 0) {
 		graph_check::open_input(operand, operand);
 		return;
@@ -289,6 +290,12 @@ check_lists(int count, char **lists)
 	for (int k = 0; k < count; k++) {
 		bool piped = std::strcmp(lists[k], "-") == 0;
 		const char *list = piped ? "standard input" : lists[k];
+		if (piped && stdin_read) {
+			warnx("%s: read already, as an earlier \"-\"", list);
+			status = 2;
+			continue;
+		}
+		stdin_read = stdin_read || piped;
 		FILE *f = piped ? stdin : std::fopen(lists[k], "r");
 		if (!f) {
 			warn("%s", list);

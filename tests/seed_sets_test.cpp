@@ -188,6 +188,12 @@ TEST(Seed, CheckAList)
 	             "a.txt: it is the graph of second 1797595200 on 1000 "
 	             "vertices, not 999\n" +
 	             tool + "l.list: line 2" + bad_line},
+	        // Standard input holds the list, so a - in it is read
+	        // already.
+	        {"standard input as list and file",
+	         "echo '1797595200 1000 -' | doubling-chain-seed -c", 2,
+	         "-: FAILED\n",
+	         tool + "standard input: read already, as an earlier \"-\"\n"},
 	        {"an empty list", "doubling-chain-seed -c empty.list", 2, "",
 	         tool + "empty.list: no lines to check\n"},
 	        {"no list", "doubling-chain-seed -c nothing.list", 2, "",
