@@ -81,6 +81,9 @@ TEST(Seed, SeveralFiles)
 	        {"the highest status",
 	         "doubling-chain-seed altered.txt missing", 2, "",
 	         altered + tool + "missing: No such file or directory\n"},
+	        {"the highest status first",
+	         "doubling-chain-seed missing altered.txt", 2, "",
+	         tool + "missing: No such file or directory\n" + altered},
 	        // A backslash leads the line of a name with a newline or a
 	        // backslash in it, and each of them is escaped.
 	        {"names",
