@@ -113,6 +113,13 @@ struct Lines {
 	}
 };
 
+// The weights of a graph's first lines that tell its second: four are the
+// fewest that hold more than the seed's 32 bits (log2 999 is about 9.96),
+// and more make a chance match vanishingly rare at no cost, as nearly every
+// seed is rejected at the first weight.
+constexpr int fewest_weights = 4;
+constexpr int search_weights = 16;
+
 // Output leaves in blocks of this size, one write(2) each.
 constexpr size_t block = 1 << 16;
 
@@ -124,8 +131,9 @@ static_assert(slack >= max_steps * longest_line + over_copy);
 // Makes the lines of the sources first to n - 1 of the graph on n vertices,
 // each weight from the next value of rand(), with lines as the sources
 // before first left it, and hands them on to put(bytes, length) in whole
-// blocks, then the rest; a block may end within a line. Stops when put
-// returns false, and returns false.
+// blocks, then the rest; a block may end within a line, and then the rest
+// of that line follows it in memory. Stops when put returns false, and
+// returns false.
 template <class Put>
 inline bool
 emit(int n, int first, Lines &lines, Put put)

@@ -10,6 +10,8 @@
 
 #include "chain.h"
 #include "graph-check.h"
+#include "input.h"
+#include "messages.h"
 #include "seed-search.h"
 
 #include <algorithm>
@@ -21,24 +23,35 @@
 #include <cstdlib>
 #include <cstring>
 #include <err.h>
+#include <fcntl.h>
 #include <getopt.h>
 #include <string>
-#include <utility>
-
-using graph_check::fail;
-using graph_check::Failure;
-
-static_assert(graph_check::most_weights == seed_search::max_weights);
+#include <unistd.h>
 
 // A file's time, or a pipe's clock, is just after its run started, or a
 // little behind the run's own clock; the search starts a day above.
 static constexpr uint32_t seconds_a_day = 86400;
 
-// Standard output closed, its last write checked: a lost answer must not
-// pass for a success.
+static struct {
+	bool with_filename = false; // -H
+	bool quiet = false;         // --quiet: no OK lines
+	bool status = false;        // --status: nothing on standard output
+} opts;
+
+// After each line of standard output: a failed write ends the run, with
+// the reason the write had. glibc drops a buffer whose write failed, so
+// the close at the end would not fail for it.
+static void
+written()
+{
+	if (std::ferror(stdout))
+		err(2, "write error");
+}
+
 static void
 close_stdout()
 {
+	written();
 	if (std::fclose(stdout) != 0)
 		err(2, "write error");
 }
@@ -49,8 +62,9 @@ close_stdout()
 usage(int status)
 {
 	FILE *to = status == 0 ? stdout : stderr;
-	std::fputs("usage: doubling-chain-seed [FILE]...\n"
-	           "       doubling-chain-seed --check [LIST]...\n"
+	std::fputs("usage: doubling-chain-seed [-H] [FILE]...\n"
+	           "       doubling-chain-seed --check [--quiet | --status] "
+	           "[LIST]...\n"
 	           "       doubling-chain-seed --make SECOND N\n"
 	           "       doubling-chain-seed --help | --version\n",
 	           to);
@@ -61,8 +75,8 @@ usage(int status)
 		    "(standard input if FILE is absent or -), check every "
 		    "byte of it, and\n"
 		    "print the second and the vertex count; with several "
-		    "files, a line\n"
-		    "\"SECOND N FILE\" for each.\n"
+		    "files, or -H, a\n"
+		    "line \"SECOND N FILE\" for each.\n"
 		    "With --check, check each file of the lines \"SECOND N "
 		    "FILE\" in LIST\n"
 		    "against the graph of that second and count.\n"
@@ -70,11 +84,17 @@ usage(int status)
 		    "writes when it\n"
 		    "starts in SECOND.\n"
 		    "\n"
-		    "  -c, --check    check the files that LIST names\n"
-		    "  -m, --make     make the graph of SECOND on N vertices "
-		    "again\n"
-		    "  -h, --help     show this help and exit\n"
-		    "      --version  show the version and exit\n"
+		    "  -c, --check          check the files that LIST names\n"
+		    "  -H, --with-filename  a line \"SECOND N FILE\" for one "
+		    "file too\n"
+		    "      --quiet          with --check, no line for a file "
+		    "that is OK\n"
+		    "      --status         with --check, nothing on "
+		    "standard output\n"
+		    "  -m, --make           make the graph of SECOND on N "
+		    "vertices again\n"
+		    "  -h, --help           show this help and exit\n"
+		    "      --version        show the version and exit\n"
 		    "\n"
 		    "Exit status: 0 when every graph is whole, 1 when one is "
 		    "not what its\n"
@@ -104,7 +124,7 @@ number(const char *what, const char *s, uint64_t most)
 	uint64_t v = 0;
 	if (!whole_number(s, std::strlen(s), most, &v))
 		errx(2, "%s must be a whole number from 0 to %llu, not \"%s\"",
-		     what, (unsigned long long)most, s);
+		     what, (unsigned long long)most, escaped(s).c_str());
 	return v;
 }
 
@@ -121,65 +141,50 @@ make(const char *second, const char *count)
 	return 0;
 }
 
-// Standard input can be read once, as a graph or as a list.
-static bool stdin_read = false;
-
-// Makes the operand the input: "-" is standard input.
-static void
-open_operand(const char *operand)
-{
-	if (std::strcmp(operand, "-") != 0) {
-		graph_check::open_input(operand, operand);
-		return;
-	}
-	graph_check::open_input("standard input", nullptr);
-	if (stdin_read)
-		fail(2, "read already, as an earlier \"-\"");
-	stdin_read = true;
-}
-
 // Finds the second of the input and checks the whole input against it;
 // returns the second and the vertex count.
 static std::pair<unsigned, int>
 tell()
 {
-	uint32_t start = uint32_t(graph_check::input_time()) + seconds_a_day;
-	unsigned weights[graph_check::most_weights];
+	uint32_t start = uint32_t(input::made()) + seconds_a_day;
+	unsigned weights[chain::search_weights];
 	int count = graph_check::first_weights(weights);
 	std::optional<uint32_t> seed =
 	    seed_search::search(start, weights, count);
-	// A line altered among the first leaves no second that draws them
-	// all; the first four alone still tell it, and the check then says
-	// which line differs. Only a graph altered there costs this search.
-	if (!seed && count > graph_check::fewest_weights) {
-		count = graph_check::fewest_weights;
-		seed = seed_search::search(start, weights, count);
-	}
 	if (!seed)
 		fail(1,
 		     "no second from 0 to 4294967295 draws the weights of its "
 		     "first %d lines",
-		     count);
+		     chain::fewest_weights);
 	return {*seed, graph_check::check(*seed)};
 }
 
-// The name as the checksum tools write it in a line: with a backslash or
-// a newline in it, each of them escaped, and the line led by a backslash,
-// which *escaped says.
-static std::string
-line_name(const char *name, bool *escaped)
+// Tells the second of the graph in the operand: "S N", or with a name, a
+// line "S N FILE", led by a backslash when FILE is escaped. Returns its
+// status.
+static int
+tell_file(const char *operand, bool named)
 {
-	std::string s;
-	*escaped = std::strpbrk(name, "\\\n") != nullptr;
-	for (const char *c = name; *c; c++)
-		s += *c == '\\'   ? "\\\\"
-		     : *c == '\n' ? "\\n"
-		                  : std::string(1, *c);
-	return s;
+	int status = 0;
+	try {
+		input::open(operand);
+		auto [second, n] = tell();
+		if (named)
+			std::printf("%s%u %d %s\n",
+			            needs_escape(operand) ? "\\" : "", second, n,
+			            escaped(operand).c_str());
+		else
+			std::printf("%u %d\n", second, n);
+		written();
+	} catch (const Failure &f) {
+		status = f.status;
+	}
+	input::close();
+	return status;
 }
 
 // The name of a line that was led by a backslash, or false if an escape
-// in it is neither \\ nor \n.
+// in it is not \\, \n or \r.
 static bool
 unescape(std::string &name)
 {
@@ -189,61 +194,38 @@ unescape(std::string &name)
 			s += name[k];
 			continue;
 		}
-		if (++k == name.size() || (name[k] != '\\' && name[k] != 'n'))
+		if (++k == name.size())
 			return false;
-		s += name[k] == 'n' ? '\n' : '\\';
+		switch (name[k]) {
+		case '\\':
+			s += '\\';
+			break;
+		case 'n':
+			s += '\n';
+			break;
+		case 'r':
+			s += '\r';
+			break;
+		default:
+			return false;
+		}
 	}
 	name = s;
 	return true;
 }
 
-// No operand stands for standard input, "-".
-static void
-standard_input_if_none(int &count, char **&operands)
-{
-	static char dash[] = "-";
-	static char *standard_input[] = {dash};
-	if (count == 0) {
-		count = 1;
-		operands = standard_input;
-	}
-}
-
-// Tells the second of each file: one, or standard input, as "S N"; more,
-// as a line "S N FILE" for each that is whole. Returns the highest status.
-static int
-tell_files(int count, char **names)
-{
-	standard_input_if_none(count, names);
-	int status = 0;
-	for (int k = 0; k < count; k++) {
-		try {
-			open_operand(names[k]);
-			auto [second, n] = tell();
-			if (count == 1) {
-				std::printf("%u %d\n", second, n);
-			} else {
-				bool escaped;
-				std::string name =
-				    line_name(names[k], &escaped);
-				std::printf("%s%u %d %s\n", escaped ? "\\" : "",
-				            second, n, name.c_str());
-			}
-		} catch (const Failure &f) {
-			status = std::max(status, f.status);
-		}
-		graph_check::close_input();
-	}
-	return status;
-}
+// What the lists held, for the summary at the end.
+static struct {
+	long long graphs = 0, failed = 0, bad_lines = 0;
+} tally;
 
 // Checks one line of a list, "SECOND N FILE", led by a backslash when FILE
 // is escaped; returns the line's status, 2 when it is not such a line.
 static int
-check_line(const char *list, long long at, char *line, size_t len)
+check_line(const char *list, long long at, const char *line, size_t len)
 {
-	bool escaped = len > 0 && line[0] == '\\';
-	const char *p = line + escaped, *end = line + len;
+	bool escaped_line = len > 0 && line[0] == '\\';
+	const char *p = line + escaped_line, *end = line + len;
 	const char *space1 = std::find(p, end, ' ');
 	const char *space2 = std::find(space1 + (space1 < end), end, ' ');
 	uint64_t second = 0, n = 0;
@@ -252,87 +234,129 @@ check_line(const char *list, long long at, char *line, size_t len)
 	    !whole_number(p, size_t(space1 - p), UINT32_MAX, &second) ||
 	    !whole_number(space1 + 1, size_t(space2 - space1 - 1), INT_MAX,
 	                  &n) ||
-	    (escaped && !unescape(name))) {
-		warnx("%s: line %lld is not \"SECOND N FILE\" with SECOND from "
-		      "0 to 4294967295 and N from 0 to 2147483647",
-		      list, at);
+	    (escaped_line && !unescape(name))) {
+		say(list,
+		    "line %lld is not \"SECOND N FILE\" with SECOND from 0 to "
+		    "4294967295 and N from 0 to 2147483647",
+		    at);
+		tally.bad_lines++;
 		return 2;
 	}
 	int status = 0;
 	try {
-		open_operand(name.c_str());
-		int count = graph_check::check(unsigned(second), int(n));
-		if (count != int(n))
-			fail(1,
-			     "it is the graph of second %u on %d vertices, not "
-			     "%d",
-			     unsigned(second), count, int(n));
+		input::open(name.c_str());
+		graph_check::check(unsigned(second), int(n));
 	} catch (const Failure &f) {
 		status = f.status;
 	}
-	graph_check::close_input();
-	bool shown_escaped;
-	std::string shown = line_name(name.c_str(), &shown_escaped);
-	std::printf("%s%s: %s\n", shown_escaped ? "\\" : "", shown.c_str(),
-	            status == 0 ? "OK" : "FAILED");
-	// Each verdict as it comes, in its place among the messages.
-	std::fflush(stdout);
+	input::close();
+	tally.graphs++;
+	tally.failed += status != 0;
+	if (!opts.status && (status != 0 || !opts.quiet)) {
+		std::printf("%s%s: %s\n", needs_escape(name.c_str()) ? "\\" : "",
+		            escaped(name.c_str()).c_str(),
+		            status == 0 ? "OK" : "FAILED");
+		written();
+	}
 	return status;
 }
 
-// Checks the files of the lines of each list (standard input if none is
-// given, or for -); returns the highest status.
+// Checks the files of the lines of the list, skipping blank lines and
+// those that start with '#', as the checksum tools read theirs; returns
+// the highest status.
 static int
-check_lists(int count, char **lists)
+check_list(const char *operand)
 {
-	standard_input_if_none(count, lists);
-	int status = 0;
-	for (int k = 0; k < count; k++) {
-		bool piped = std::strcmp(lists[k], "-") == 0;
-		const char *list = piped ? "standard input" : lists[k];
-		if (piped && stdin_read) {
-			warnx("%s: read already, as an earlier \"-\"", list);
-			status = 2;
-			continue;
-		}
-		stdin_read = stdin_read || piped;
-		FILE *f = piped ? stdin : std::fopen(lists[k], "r");
-		if (!f) {
-			warn("%s", list);
-			status = 2;
-			continue;
-		}
-		char *line = nullptr;
-		size_t room = 0;
-		ssize_t len;
-		long long at = 0;
-		while ((len = getline(&line, &room, f)) > 0) {
-			at++;
-			if (line[len - 1] == '\n')
-				line[--len] = '\0';
-			status = std::max(
-			    status, check_line(list, at, line, size_t(len)));
-		}
-		if (std::ferror(f)) {
-			warn("%s", list);
-			status = 2;
-		} else if (at == 0) {
-			warnx("%s: no lines to check", list);
-			status = 2;
-		}
-		std::free(line);
-		if (!piped)
-			std::fclose(f);
+	bool standard = std::strcmp(operand, "-") == 0;
+	const char *list = standard ? "standard input" : operand;
+	if (standard && !input::claim_standard_input()) {
+		say(list, "read already, as an earlier \"-\"");
+		return 2;
 	}
+	FILE *f = standard ? stdin : std::fopen(operand, "re");
+	if (!f) {
+		say(list, "%s", std::strerror(errno));
+		return 2;
+	}
+	int status = 0;
+	char *line = nullptr;
+	size_t room = 0;
+	ssize_t len;
+	long long at = 0, checked = 0;
+	while ((len = getline(&line, &room, f)) > 0) {
+		at++;
+		// One carriage return before the line feed is a list written
+		// on Windows.
+		if (line[len - 1] == '\n')
+			line[--len] = '\0';
+		if (len > 0 && line[len - 1] == '\r')
+			line[--len] = '\0';
+		if (len == 0 || line[0] == '#')
+			continue;
+		checked++;
+		status = std::max(status,
+		                  check_line(list, at, line, size_t(len)));
+	}
+	if (std::ferror(f)) {
+		say(list, "%s", std::strerror(errno));
+		status = 2;
+	} else if (checked == 0) {
+		say(list, "no lines to check");
+		status = 2;
+	}
+	std::free(line);
+	if (!standard)
+		std::fclose(f);
 	return status;
+}
+
+// After a check in which some graphs failed or some lines were not
+// "SECOND N FILE", one line that counts them, as the checksum tools end.
+static void
+summary()
+{
+	if (opts.status || (tally.failed == 0 && tally.bad_lines == 0))
+		return;
+	std::string s = "WARNING: ";
+	if (tally.failed > 0)
+		s += std::to_string(tally.failed) + " of " +
+		     std::to_string(tally.graphs) + " listed graphs FAILED";
+	if (tally.failed > 0 && tally.bad_lines > 0)
+		s += ", and ";
+	if (tally.bad_lines > 0)
+		s += std::to_string(tally.bad_lines) +
+		     (tally.bad_lines == 1 ? " line is" : " lines are") +
+		     " not \"SECOND N FILE\"";
+	warnx("%s", s.c_str());
+}
+
+// Standard input, output or error closed at the start is opened on
+// /dev/null the wrong way round, input for writing and the others for
+// reading: no file opened later takes its place, and using it fails with
+// EBADF, as using a closed one does.
+static void
+hold_standard_descriptors()
+{
+	for (int fd = 0; fd <= 2; fd++) {
+		if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+			continue;
+		if (open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY) != fd)
+			err(2, "/dev/null");
+	}
 }
 
 int
 main(int argc, char *argv[])
 {
-	enum { version = 1000 }; // --version has no short form
+	hold_standard_descriptors();
+	// Each line of output as it comes, in its place among the messages.
+	std::setvbuf(stdout, nullptr, _IOLBF, 0);
+	enum { quiet = 1000, status, version }; // no short forms
 	static const struct option options[] = {
 	    {"check", no_argument, nullptr, 'c'},
+	    {"with-filename", no_argument, nullptr, 'H'},
+	    {"quiet", no_argument, nullptr, quiet},
+	    {"status", no_argument, nullptr, status},
 	    {"make", no_argument, nullptr, 'm'},
 	    {"help", no_argument, nullptr, 'h'},
 	    {"version", no_argument, nullptr, version},
@@ -340,10 +364,19 @@ main(int argc, char *argv[])
 	};
 	bool making = false, checking = false;
 	int c;
-	while ((c = getopt_long(argc, argv, "cmh", options, nullptr)) != -1) {
+	while ((c = getopt_long(argc, argv, "cHmh", options, nullptr)) != -1) {
 		switch (c) {
 		case 'c':
 			checking = true;
+			break;
+		case 'H':
+			opts.with_filename = true;
+			break;
+		case quiet:
+			opts.quiet = true;
+			break;
+		case status:
+			opts.status = true;
 			break;
 		case 'm':
 			making = true;
@@ -362,15 +395,33 @@ main(int argc, char *argv[])
 	argc -= optind;
 	if (making && checking)
 		errx(2, "--make and --check cannot be used together");
+	if ((opts.quiet || opts.status) && !checking)
+		errx(2, "--%s is only for --check",
+		     opts.quiet ? "quiet" : "status");
 	if (making) {
 		if (argc < 2)
 			errx(2, "--make needs SECOND and N");
 		if (argc > 2)
-			errx(2, "extra operand \"%s\"", argv[2]);
+			errx(2, "extra operand \"%s\"",
+			     escaped(argv[2]).c_str());
 		return make(argv[0], argv[1]);
 	}
-	int status =
-	    checking ? check_lists(argc, argv) : tell_files(argc, argv);
+	hide_differences(opts.status);
+	// No operand stands for standard input, "-".
+	static char dash[] = "-";
+	static char *standard_input[] = {dash};
+	if (argc == 0) {
+		argc = 1;
+		argv = standard_input;
+	}
+	int worst = 0;
+	for (int k = 0; k < argc; k++)
+		worst = std::max(worst, checking ? check_list(argv[k])
+		                                 : tell_file(argv[k],
+		                                             argc > 1 ||
+		                                                 opts.with_filename));
+	if (checking)
+		summary();
 	close_stdout();
-	return status;
+	return worst;
 }

@@ -5,14 +5,13 @@
 #include "seed-search.h"
 
 #include "chain.h"
+#include "status-line.h"
 #if DOUBLING_CHAIN_SEED_MODEL
 #include "rand-model.h"
 #endif
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <future>
@@ -50,7 +49,9 @@ struct Search {
 	const unsigned *weights;
 	int count;
 	std::atomic<uint32_t> next{0}, done{0};
-	std::atomic<uint64_t> best{no_place}; // the place of the best seed yet
+	// The places of the best seeds yet: of those that draw all the
+	// weights, and of those that draw the first few.
+	std::atomic<uint64_t> best{no_place}, best_few{no_place};
 	// rand() has one state in a process: a confirmation's srand and its
 	// draws must not interleave with another thread's. No test can force
 	// two confirmations to meet; the lock holds because every call of
@@ -72,32 +73,52 @@ struct Search {
 		return {top, p == pieces - 1 ? top - start : piece};
 	}
 
-	// Keeps the seed if it comes before the best so far. Threads finish
-	// their pieces in any order, so a later seed may be taken first; the
-	// compare-and-swap retries until the best is no later than this one,
-	// so the earliest seed found stays, whichever thread finds it when.
-	void take(uint32_t seed)
+	// Keeps the seed in best if it comes before the seed there. Threads
+	// finish their pieces in any order, so a later seed may be taken
+	// first; the compare-and-swap retries until the best is no later than
+	// this one, so the earliest seed found stays, whichever thread finds
+	// it when.
+	void take(std::atomic<uint64_t> &to, uint32_t seed)
 	{
-		uint64_t at = place(seed), b = best.load();
-		while (at < b && !best.compare_exchange_weak(b, at))
+		uint64_t at = place(seed), b = to.load();
+		while (at < b && !to.compare_exchange_weak(b, at))
 			;
 	}
 };
 
-// Whether the C library's own srand and rand draw the weights after seed;
-// the caller holds the library's lock.
-bool
+// How many of the weights the C library's own srand and rand draw after
+// seed, up to count; the caller holds the library's lock.
+int
 library_draws(uint32_t seed, const unsigned *weights, int count)
 {
 	std::srand(seed);
-	for (int k = 0; k < count; k++)
-		if (chain::weight(std::rand()) != weights[k])
-			return false;
-	return true;
+	int k = 0;
+	while (k < count && chain::weight(std::rand()) == weights[k])
+		k++;
+	return k;
+}
+
+// The few weights whose seed is the answer when no seed draws them all:
+// with a line among the first altered, the check then says which.
+int
+few(const Search &s)
+{
+	return std::min(s.count, chain::fewest_weights);
+}
+
+// Takes the seed in best_few, and in best too if it draws all the weights;
+// drawn is how many of them it draws.
+void
+take_drawn(Search &s, uint32_t seed, int drawn)
+{
+	if (drawn >= few(s))
+		s.take(s.best_few, seed);
+	if (drawn == s.count)
+		s.take(s.best, seed);
 }
 
 // Seed by seed with the C library, in one thread: the first seed found
-// is the first in the order.
+// that draws them all is the first in the order.
 void
 search_library(Search &s)
 {
@@ -106,17 +127,18 @@ search_library(Search &s)
 	while ((p = s.next++) < pieces) {
 		Seeds seeds = s.seeds(p);
 		for (uint32_t k = 0; k < seeds.count; k++) {
-			if (library_draws(seeds.top - k, s.weights, s.count)) {
-				s.take(seeds.top - k);
+			uint32_t seed = seeds.top - k;
+			take_drawn(s, seed,
+			           library_draws(seed, s.weights, s.count));
+			if (s.best.load() != no_place)
 				return;
-			}
 		}
 		s.done++;
 	}
 }
 
 #if DOUBLING_CHAIN_SEED_MODEL
-static_assert(max_weights <= rand_model::output_count);
+static_assert(chain::search_weights <= rand_model::output_count);
 
 // Whether the model draws what this C library draws, on the seeds where
 // glibc's seeding changes course (0, 2^31 - 1 and 2^31, the ends) and on
@@ -152,12 +174,14 @@ model_agrees()
 void
 propose(Search &s, uint32_t seed)
 {
-	for (int k = 1; k < s.count; k++)
-		if (chain::weight(rand_model::output(seed, k)) != s.weights[k])
-			return;
+	int k = 1;
+	while (k < s.count &&
+	       chain::weight(rand_model::output(seed, k)) == s.weights[k])
+		k++;
+	if (k < few(s))
+		return;
 	std::lock_guard<std::mutex> lock(s.library);
-	if (library_draws(seed, s.weights, s.count))
-		s.take(seed);
+	take_drawn(s, seed, library_draws(seed, s.weights, s.count));
 }
 
 void
@@ -237,26 +261,20 @@ search(uint32_t start, const unsigned *weights, int count)
 	if (threads.empty())
 		work(s); // no thread could start: search in this one
 
-	// On a terminal, say how far a search that takes a while has come; a
-	// short one is over before anything is shown.
-	bool terminal = isatty(2), shown = false;
-	auto at = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+	// On a terminal, say how far a search that takes a while has come.
+	status_line::begin();
 	for (std::future<void> &t : threads) {
-		while (terminal &&
-		       t.wait_until(at) == std::future_status::timeout) {
-			std::fprintf(
-			    stderr,
-			    "\rdoubling-chain-seed: searched %.0f%% of "
-			    "the 2^32 seeds",
-			    100.0 * s.done.load() / pieces);
-			shown = true;
-			at += std::chrono::milliseconds(500);
-		}
+		while (status_line::on() &&
+		       t.wait_until(status_line::due()) ==
+		           std::future_status::timeout)
+			status_line::show("searched %.0f%% of the 2^32 seeds",
+			                  100.0 * s.done.load() / pieces);
 		t.get();
 	}
-	if (shown)
-		std::fprintf(stderr, "\r%60s\r", "");
+	status_line::end();
 	uint64_t place = s.best.load();
+	if (place == no_place)
+		place = s.best_few.load();
 	if (place == no_place)
 		return std::nullopt;
 	return uint32_t(start - place);

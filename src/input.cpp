@@ -1,0 +1,200 @@
+#include "input.h"
+
+#include "messages.h"
+#include "status-line.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace input
+{
+
+static bool stdin_claimed = false;
+
+static struct {
+	const char *name = "standard input";
+	int fd = -1; // -1 when closed; 0 for standard input
+	off_t start = 0;
+	off_t size = -1; // of a regular file, from its start; else -1
+	time_t made = 0;
+	char buf[chain::block];
+	size_t pos = 0, end = 0;
+	bool eof = false;
+	unsigned long long consumed = 0; // bytes read before buf
+} in;
+
+bool
+claim_standard_input()
+{
+	bool was = stdin_claimed;
+	stdin_claimed = true;
+	return !was;
+}
+
+void
+open(const char *operand)
+{
+	bool standard = std::strcmp(operand, "-") == 0;
+	in.name = standard ? "standard input" : operand;
+	in.pos = in.end = 0;
+	in.eof = false;
+	in.consumed = 0;
+	in.fd = -1;
+	if (standard && !claim_standard_input())
+		fail(2, "read already, as an earlier \"-\"");
+	int fd = standard ? 0 : ::open(operand, O_RDONLY | O_CLOEXEC);
+	if (fd < 0)
+		fail(2, "%s", std::strerror(errno));
+	in.fd = fd;
+	// A file's own time is just after its run started, a pipe's is now.
+	struct stat st;
+	if (fstat(fd, &st) < 0)
+		fail(2, "%s", std::strerror(errno));
+	bool reg = S_ISREG(st.st_mode);
+	in.start = reg ? lseek(fd, 0, SEEK_CUR) : -1;
+	in.size = in.start >= 0 ? st.st_size - in.start : -1;
+	in.made = reg ? st.st_mtime : std::time(nullptr);
+}
+
+void
+close()
+{
+	if (in.fd > 0)
+		::close(in.fd);
+	in.fd = -1;
+}
+
+const char *
+name()
+{
+	return in.name;
+}
+
+time_t
+made()
+{
+	return in.made;
+}
+
+bool
+regular()
+{
+	return in.start >= 0;
+}
+
+int
+fd()
+{
+	return in.fd;
+}
+
+off_t
+start()
+{
+	return in.start;
+}
+
+off_t
+size()
+{
+	return in.size;
+}
+
+// "1.7 TB": a size as people read it, in powers of 1000.
+static void
+size_text(char *text, size_t room, double bytes)
+{
+	static const char *const units[] = {"B", "kB", "MB", "GB", "TB", "PB"};
+	int u = 0;
+	while (bytes >= 1000 && u < 5) {
+		bytes /= 1000;
+		u++;
+	}
+	std::snprintf(text, room, u == 0 ? "%.0f %s" : "%.1f %s", bytes,
+	              units[u]);
+}
+
+static void
+show_progress()
+{
+	char done[32], all[32];
+	double at = double(in.consumed + in.end);
+	size_text(done, sizeof done, at);
+	if (in.size > 0) {
+		size_text(all, sizeof all, double(in.size));
+		status_line::show("checked %.0f%% of %s",
+		                  100.0 * at / double(in.size), all);
+	} else {
+		status_line::show("checked %s", done);
+	}
+}
+
+size_t
+ready(size_t want)
+{
+	if (in.end - in.pos >= want || in.eof)
+		return in.end - in.pos;
+	std::memmove(in.buf, in.buf + in.pos, in.end - in.pos);
+	in.consumed += in.pos;
+	in.end -= in.pos;
+	in.pos = 0;
+	while (in.end < want && !in.eof) {
+		ssize_t got =
+		    read(in.fd, in.buf + in.end, sizeof in.buf - in.end);
+		if (got < 0 && errno == EINTR)
+			continue;
+		if (got < 0)
+			fail(2, "%s", std::strerror(errno));
+		in.eof = got == 0;
+		in.end += size_t(got);
+	}
+	if (status_line::on())
+		show_progress();
+	return in.end;
+}
+
+const char *
+at()
+{
+	return in.buf + in.pos;
+}
+
+void
+skip(size_t len)
+{
+	in.pos += len;
+}
+
+bool
+ended()
+{
+	return in.eof;
+}
+
+void
+rewind()
+{
+	if (in.consumed == 0) {
+		in.pos = 0;
+		return;
+	}
+	if (lseek(in.fd, in.start, SEEK_SET) < 0)
+		fail(2, "%s", std::strerror(errno));
+	in.pos = in.end = 0;
+	in.eof = false;
+	in.consumed = 0;
+}
+
+bool
+tail(char *buf, size_t len)
+{
+	if (!regular() || in.size < off_t(len))
+		return false;
+	return pread(in.fd, buf, len, in.start + in.size - off_t(len)) ==
+	       ssize_t(len);
+}
+
+} // namespace input

@@ -1,0 +1,69 @@
+#include "status-line.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <unistd.h>
+
+namespace status_line
+{
+
+static bool terminal = false;
+static int width = 0; // of the widest line shown since begin(); 0: none
+static clock::time_point next;
+
+void
+begin()
+{
+	end();
+	terminal = isatty(2);
+	next = clock::now() + std::chrono::seconds(1);
+}
+
+bool
+on()
+{
+	return terminal;
+}
+
+clock::time_point
+due()
+{
+	return next;
+}
+
+void
+show(const char *format, ...)
+{
+	if (!terminal)
+		return;
+	clock::time_point now = clock::now();
+	if (now < next)
+		return;
+	next = now + std::chrono::milliseconds(500);
+	char text[128];
+	int len = std::snprintf(text, sizeof text, "%s: ",
+	                        program_invocation_short_name);
+	va_list ap;
+	va_start(ap, format);
+	len += std::vsnprintf(text + len, sizeof text - size_t(len), format,
+	                      ap);
+	va_end(ap);
+	len = std::min(len, int(sizeof text) - 1);
+	// Padded to the widest line yet, which a shorter one would leave a
+	// piece of: 999.9 MB, then 1.0 GB.
+	width = std::max(width, len);
+	std::fprintf(stderr, "\r%-*s", width, text);
+}
+
+void
+end()
+{
+	if (width > 0)
+		std::fprintf(stderr, "\r%*s\r", width, "");
+	width = 0;
+	terminal = false;
+}
+
+} // namespace status_line
