@@ -14,10 +14,10 @@
 // combination of them, step from seed to seed with a subtraction and a
 // correction where a word wraps: no seeding, no multiplication.
 //
-// From word 3 on, each word is a sum of two before it, words 31 to 33
-// included, so any 31 words in a row from word 3 on fix all the words after
-// them, by sums of the same combinations of them: x^d modulo the
-// characteristic polynomial x^31 - x^28 - 1 takes them d words on. That is
+// Words 31 to 33 are copies, but every word after them is that sum, so from
+// word 3 on any 31 words in a row fix the words after them, each a fixed
+// combination of the 31: x^d modulo the characteristic polynomial
+// x^31 - x^28 - 1 gives the combination for the word d places on. That is
 // how jump() and advance() skip billions of values in microseconds.
 //
 // It is only a model: another C library, or another glibc, may draw other
@@ -242,13 +242,24 @@ times_x(Leap &a)
 
 } // namespace
 
+// Word j gains the new word j - 3, words 28 to 30 standing before 0 to 2.
+// Three sums in registers, one for each j modulo 3, so that no word is
+// read back from memory just after it is written: read as wider vectors
+// than they were written, as GCC vectorises word[j] += word[j - 3], they
+// wait for the stores, and each value of next() costs three times as much.
 void
 Stream::step()
 {
-	for (int j = 0; j < 3; j++)
-		word[j] += word[j + 28];
-	for (int j = 3; j < words; j++)
-		word[j] += word[j - 3];
+	uint32_t a = word[28], b = word[29], c = word[30];
+	for (int j = 0; j < 30; j += 3) {
+		a += word[j];
+		b += word[j + 1];
+		c += word[j + 2];
+		word[j] = a;
+		word[j + 1] = b;
+		word[j + 2] = c;
+	}
+	word[30] += a;
 	pos = 0;
 }
 
