@@ -14,6 +14,12 @@
 // combination of them, step from seed to seed with a subtraction and a
 // correction where a word wraps: no seeding, no multiplication.
 //
+// Words 31 to 33 are copies, but every word after them is that sum, so from
+// word 3 on any 31 words in a row fix the words after them, each a fixed
+// combination of the 31: x^d modulo the characteristic polynomial
+// x^31 - x^28 - 1 gives the combination for the word d places on. That is
+// how jump() and advance() skip billions of values in microseconds.
+//
 // It is only a model: another C library, or another glibc, may draw other
 // numbers. The search takes a seed only once the C library's own srand and
 // rand have confirmed it, and it does not use the model at all unless the
@@ -197,6 +203,119 @@ first_outputs(uint32_t top, uint32_t count, uint32_t *out)
 		count -= n;
 		top -= n;
 	}
+}
+
+static_assert(stream_words == words);
+
+namespace
+{
+
+// a times b, modulo x^31 - x^28 - 1.
+Leap
+product(const Leap &a, const Leap &b)
+{
+	uint32_t p[2 * words - 1] = {};
+	for (int i = 0; i < words; i++)
+		for (int j = 0; j < words; j++)
+			p[i + j] += a.c[i] * b.c[j];
+	// x^i is x^(i - 3) + x^(i - 31); from the top down, so that what
+	// lands above x^30 is taken down in its turn.
+	for (int i = 2 * words - 2; i >= words; i--) {
+		p[i - 3] += p[i];
+		p[i - words] += p[i];
+	}
+	Leap r;
+	std::copy(p, p + words, r.c);
+	return r;
+}
+
+// a times x, modulo x^31 - x^28 - 1.
+void
+times_x(Leap &a)
+{
+	uint32_t top = a.c[words - 1];
+	for (int j = words - 1; j > 0; j--)
+		a.c[j] = a.c[j - 1];
+	a.c[0] = top;
+	a.c[28] += top;
+}
+
+} // namespace
+
+// Word j gains the new word j - 3, words 28 to 30 standing before 0 to 2.
+// Three sums in registers, one for each j modulo 3, so that no word is
+// read back from memory just after it is written: read as wider vectors
+// than they were written, as GCC vectorises word[j] += word[j - 3], they
+// wait for the stores, and each value of next() costs three times as much.
+void
+Stream::step()
+{
+	uint32_t a = word[28], b = word[29], c = word[30];
+	for (int j = 0; j < 30; j += 3) {
+		a += word[j];
+		b += word[j + 1];
+		c += word[j + 2];
+		word[j] = a;
+		word[j + 1] = b;
+		word[j + 2] = c;
+	}
+	word[30] += a;
+	pos = 0;
+}
+
+Leap
+leap(uint64_t d)
+{
+	// x^(d >> b) for the first b that makes it a power below 31, then a
+	// square for each bit below, and a product by x where the bit is 1.
+	int b = 0;
+	while (d >> b >= uint64_t(words))
+		b++;
+	Leap r{};
+	r.c[d >> b] = 1;
+	while (b-- > 0) {
+		r = product(r, r);
+		if (d >> b & 1)
+			times_x(r);
+	}
+	return r;
+}
+
+void
+advance(Stream &s, const Leap &l)
+{
+	// The words and the 30 after them: word j of the stream d on is then
+	// the sum of l.c[t] times u[j + t].
+	uint32_t u[2 * words - 1];
+	std::copy(s.word, s.word + words, u);
+	for (int i = words; i < 2 * words - 1; i++)
+		u[i] = u[i - words] + u[i - 3];
+	for (int j = 0; j < words; j++) {
+		uint32_t sum = 0;
+		for (int t = 0; t < words; t++)
+			sum += l.c[t] * u[j + t];
+		s.word[j] = sum;
+	}
+}
+
+Stream
+jump(uint32_t seed, uint64_t k)
+{
+	// Where the sums start: srand's words 3 to 30, then words 0 to 2
+	// again as words 31 to 33.
+	uint32_t x = residue(seed);
+	Stream s;
+	for (int j = 3; j < words; j++)
+		s.word[j - 3] = word(x, j);
+	s.word[words - 3] = seed == 0 ? 1 : seed;
+	s.word[words - 2] = word(x, 1);
+	s.word[words - 1] = word(x, 2);
+	s.pos = words;
+	// Words 34 to 343, the values that srand throws away.
+	for (int i = words + 3; i < first; i++)
+		s.next();
+	advance(s, leap(k));
+	return s;
 }
 
 } // namespace rand_model

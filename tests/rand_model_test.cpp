@@ -11,6 +11,29 @@
 namespace
 {
 
+// The C library's values k to k + n - 1 after srand(seed).
+std::vector<uint32_t>
+library(uint32_t seed, uint64_t k, int n)
+{
+	std::srand(seed);
+	for (uint64_t i = 0; i < k; i++)
+		std::rand();
+	std::vector<uint32_t> v(n);
+	for (uint32_t &x : v)
+		x = uint32_t(std::rand());
+	return v;
+}
+
+// The next n values of s.
+std::vector<uint32_t>
+draws(rand_model::Stream s, int n = 40)
+{
+	std::vector<uint32_t> v(n);
+	for (uint32_t &x : v)
+		x = s.next();
+	return v;
+}
+
 // All the values the model gives, for the seeds where glibc's seeding
 // changes course: 0 (taken as 1), 2^31 - 1 (0 modulo 2^31 - 1), 2^31 (the
 // first negative), and the ends.
@@ -74,6 +97,112 @@ TEST(RandModel, SeedsSpreadOverTheSpace)
 			ASSERT_EQ(rand_model::output(top, k),
 			          uint32_t(std::rand()))
 			    << "seed " << top << ", value " << k;
+	}
+}
+
+// Jumps from the seeds at the turns of the seeding: to values that come
+// from the words the sums start with and from the first sums of sums,
+// past srand's 310, and far on, where the squares and their reductions
+// do the work. 40 values go through a stream's words and on past them.
+TEST(RandModel, JumpsAgainstTheLibrary)
+{
+	const uint32_t seeds[] = {0u,          1u,          2u,
+	                          12345u,      1700000000u, 2147483647u,
+	                          2147483648u, 3000000017u, 4294967295u};
+	for (uint32_t seed : seeds)
+		for (uint64_t k : {0, 1, 30, 31, 33, 34, 310, 1000000})
+			EXPECT_EQ(draws(rand_model::jump(seed, k)),
+			          library(seed, k, 40))
+			    << "seed " << seed << ", " << k << " values on";
+	// 2^27 values of the library's take a second: fewer seeds.
+	const uint64_t far = (uint64_t(1) << 27) + 29;
+	for (uint32_t seed : {1u, 2147483648u, 4294967295u})
+		EXPECT_EQ(draws(rand_model::jump(seed, far)),
+		          library(seed, far, 40))
+		    << "seed " << seed << ", " << far << " values on";
+}
+
+// Where the library cannot go in a test's time, a jump of a + b values
+// must agree with a jump of a and then b values drawn, or a leap of b from
+// the point m values after the jump of a. The largest run of the tool
+// draws 64424509410 values.
+TEST(RandModel, JumpsByTwoRoutes)
+{
+	const uint64_t most = 64424509410;
+	const uint64_t top = uint64_t(1) << 36;
+	struct {
+		uint32_t seed;
+		uint64_t a, b;
+	} drawn[] = {
+	    {7, 0, 1},
+	    {7, 0, 31},
+	    {7, 5, 26},
+	    {7, 1, 100},
+	    {4294967295u, top - 1, 1},
+	    {1700000000, most - 77, 77},
+	    {2147483648u, most, 40},
+	};
+	for (auto r : drawn) {
+		rand_model::Stream s = rand_model::jump(r.seed, r.a);
+		for (uint64_t i = 0; i < r.b; i++)
+			s.next();
+		EXPECT_EQ(draws(s), draws(rand_model::jump(r.seed, r.a + r.b)))
+		    << "seed " << r.seed << ", " << r.a << " then " << r.b
+		    << " drawn";
+	}
+	struct {
+		uint32_t seed;
+		uint64_t a, m, b;
+	} leapt[] = {
+	    {1, 0, 0, 0},
+	    {1, 0, 0, 1},
+	    {1, 0, 1, 30},
+	    {1, 10, 21, 31},
+	    {2147483648u, 1000, 40, 999999},
+	    {4294967295u, most - top / 4, 17, top / 4 - 17},
+	    {1700000000, top / 2, 0, most - top / 2},
+	    {0, 3, 31, most},
+	    {2147483647u, most - 1, 1, 1},
+	};
+	for (auto r : leapt) {
+		rand_model::Stream s = rand_model::jump(r.seed, r.a);
+		for (uint64_t i = 0; i < r.m; i++)
+			s.next();
+		rand_model::advance(s, rand_model::leap(r.b));
+		EXPECT_EQ(draws(s),
+		          draws(rand_model::jump(r.seed, r.a + r.m + r.b)))
+		    << "seed " << r.seed << ", " << r.a << ", " << r.m
+		    << " drawn, then a leap of " << r.b;
+	}
+}
+
+// Threads that each make every t-th chunk of a run, leaping over the
+// others with one leap, make the run of the library's values.
+TEST(RandModel, LeapsOverTheOtherChunks)
+{
+	struct {
+		uint32_t seed;
+		int threads, chunk;
+	} rows[] = {{1700000000, 3, 1000}, {2147483648u, 4, 31}, {5, 1, 77}};
+	for (auto r : rows) {
+		const int chunks = 12;
+		std::vector<uint32_t> lib =
+		    library(r.seed, 0, chunks * r.chunk);
+		rand_model::Leap over =
+		    rand_model::leap(uint64_t(r.threads - 1) * r.chunk);
+		for (int t = 0; t < r.threads; t++) {
+			rand_model::Stream s =
+			    rand_model::jump(r.seed, uint64_t(t) * r.chunk);
+			for (int c = t; c < chunks; c += r.threads) {
+				for (int i = 0; i < r.chunk; i++)
+					ASSERT_EQ(s.next(),
+					          lib[c * r.chunk + i])
+					    << "seed " << r.seed << ", "
+					    << r.threads << " threads, chunk "
+					    << c << ", value " << i;
+				rand_model::advance(s, over);
+			}
+		}
 	}
 }
 
