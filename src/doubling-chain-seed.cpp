@@ -171,8 +171,8 @@ tell_file(const char *operand, bool named)
 		auto [second, n] = tell();
 		if (named)
 			std::printf("%s%u %d %s\n",
-			            needs_escape(operand) ? "\\" : "", second, n,
-			            escaped(operand).c_str());
+			            needs_escape(operand) ? "\\" : "", second,
+			            n, escaped(operand).c_str());
 		else
 			std::printf("%u %d\n", second, n);
 		written();
@@ -253,7 +253,8 @@ check_line(const char *list, long long at, const char *line, size_t len)
 	tally.graphs++;
 	tally.failed += status != 0;
 	if (!opts.status && (status != 0 || !opts.quiet)) {
-		std::printf("%s%s: %s\n", needs_escape(name.c_str()) ? "\\" : "",
+		std::printf("%s%s: %s\n",
+		            needs_escape(name.c_str()) ? "\\" : "",
 		            escaped(name.c_str()).c_str(),
 		            status == 0 ? "OK" : "FAILED");
 		written();
@@ -294,8 +295,8 @@ check_list(const char *operand)
 		if (len == 0 || line[0] == '#')
 			continue;
 		checked++;
-		status = std::max(status,
-		                  check_line(list, at, line, size_t(len)));
+		status =
+		    std::max(status, check_line(list, at, line, size_t(len)));
 	}
 	if (std::ferror(f)) {
 		say(list, "%s", std::strerror(errno));
@@ -416,10 +417,11 @@ main(int argc, char *argv[])
 	}
 	int worst = 0;
 	for (int k = 0; k < argc; k++)
-		worst = std::max(worst, checking ? check_list(argv[k])
-		                                 : tell_file(argv[k],
-		                                             argc > 1 ||
-		                                                 opts.with_filename));
+		worst = std::max(
+		    worst,
+		    checking
+		        ? check_list(argv[k])
+		        : tell_file(argv[k], argc > 1 || opts.with_filename));
 	if (checking)
 		summary();
 	close_stdout();

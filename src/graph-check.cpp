@@ -295,8 +295,9 @@ struct Check {
 
 	[[noreturn]] void end_with(const std::string &message) const
 	{
-		fail(1, "%s", listed >= 0 && !tracking ? verdict.c_str()
-		                                       : message.c_str());
+		fail(1, "%s",
+		     listed >= 0 && !tracking ? verdict.c_str()
+		                              : message.c_str());
 	}
 
 	std::string differs(long long at, const std::string &held,
@@ -337,8 +338,7 @@ struct Check {
 		const char *got = input::at();
 		if (have >= len && std::memcmp(got, want, len) == 0) {
 			line += lines_in(want, len);
-			const char *nl =
-			    (const char *)memrchr(want, '\n', len);
+			const char *nl = (const char *)memrchr(want, '\n', len);
 			if (nl)
 				tail.assign(nl + 1, want + len);
 			else
@@ -468,7 +468,9 @@ Check::run()
 			if (have >= step_len &&
 			    same_line(p, step_line, step_len)) {
 				if (tracking && want != Next::step)
-					leave(want, quoted({step_line, step_len}), wt);
+					leave(want,
+					      quoted({step_line, step_len}),
+					      wt);
 				order.step();
 				input::skip(step_len);
 				line++;
@@ -483,7 +485,9 @@ Check::run()
 			if (have >= move_len &&
 			    same_line(p, move_line, move_len)) {
 				if (tracking && want != Next::move)
-					leave(want, quoted({move_line, move_len}), wt);
+					leave(want,
+					      quoted({move_line, move_len}),
+					      wt);
 				order.move();
 				input::skip(move_len);
 				line++;
@@ -500,8 +504,8 @@ Check::run()
 		if (tracking) {
 			if (want == Next::end)
 				end_with(goes_on(listed));
-			const char *l = want == Next::step ? step_line
-			                                   : move_line;
+			const char *l =
+			    want == Next::step ? step_line : move_line;
 			size_t len = want == Next::step ? step_len : move_len;
 			if (starts(l, len))
 				end_with(cut_in());

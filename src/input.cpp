@@ -103,33 +103,17 @@ size()
 	return in.size;
 }
 
-// "1.7 TB": a size as people read it, in powers of 1000.
-static void
-size_text(char *text, size_t room, double bytes)
-{
-	static const char *const units[] = {"B", "kB", "MB", "GB", "TB", "PB"};
-	int u = 0;
-	while (bytes >= 1000 && u < 5) {
-		bytes /= 1000;
-		u++;
-	}
-	std::snprintf(text, room, u == 0 ? "%.0f %s" : "%.1f %s", bytes,
-	              units[u]);
-}
-
 static void
 show_progress()
 {
-	char done[32], all[32];
 	double at = double(in.consumed + in.end);
-	size_text(done, sizeof done, at);
-	if (in.size > 0) {
-		size_text(all, sizeof all, double(in.size));
-		status_line::show("checked %.0f%% of %s",
-		                  100.0 * at / double(in.size), all);
-	} else {
-		status_line::show("checked %s", done);
-	}
+	if (in.size > 0)
+		status_line::show(
+		    "checked %.0f%% of %s", 100.0 * at / double(in.size),
+		    status_line::size_text(double(in.size)).c_str());
+	else
+		status_line::show("checked %s",
+		                  status_line::size_text(at).c_str());
 }
 
 size_t

@@ -264,9 +264,8 @@ search(uint32_t start, const unsigned *weights, int count)
 	// On a terminal, say how far a search that takes a while has come.
 	status_line::begin();
 	for (std::future<void> &t : threads) {
-		while (status_line::on() &&
-		       t.wait_until(status_line::due()) ==
-		           std::future_status::timeout)
+		while (status_line::on() && t.wait_until(status_line::due()) ==
+		                                std::future_status::timeout)
 			status_line::show("searched %.0f%% of the 2^32 seeds",
 			                  100.0 * s.done.load() / pieces);
 		t.get();

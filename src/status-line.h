@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 namespace status_line
 {
@@ -27,5 +28,8 @@ __attribute__((format(printf, 1, 2))) void show(const char *format, ...);
 // Ends the task: erases the line shown, if any, to its own width, and
 // shows no more until the next begin().
 void end();
+
+// "1.7 TB": a count of bytes as people read sizes, in powers of 1000.
+std::string size_text(double bytes);
 
 } // namespace status_line

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <poll.h>
 #include <pty.h>
@@ -113,6 +114,11 @@ run(const Options &opt)
 	} else if (pipe2(err, O_CLOEXEC) < 0) {
 		fail("pipe");
 	}
+	// Before the fork, so that no write can reach the pipe first.
+	if (opt.reader_gone) {
+		close(out[0]);
+		out[0] = -1;
+	}
 	pid_t pid = fork();
 	if (pid < 0)
 		fail("fork");
@@ -175,6 +181,17 @@ run(const Options &opt)
 		r.out = read_file(opt.out_to);
 	}
 	return r;
+}
+
+void
+expect_run(const Result &r, int status, const std::string &out,
+           const std::string &err, const std::string &what)
+{
+	EXPECT_TRUE(r.exited(status))
+	    << what << ": status " << r.status
+	    << (r.timed_out ? ", timed out" : "") << ", " << r.err;
+	EXPECT_EQ(first_difference(r.out, out), "") << what;
+	EXPECT_EQ(r.err, err) << what;
 }
 
 Result

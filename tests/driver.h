@@ -25,6 +25,8 @@ struct Options {
 	std::string out_to;
 	// Close the reading end after this many bytes; 0 reads it all.
 	size_t close_after = 0;
+	// Standard output a pipe whose reading end is closed before the run.
+	bool reader_gone = false;
 	// Standard error a terminal (a pseudo-terminal the test reads), not
 	// a pipe.
 	bool err_on_terminal = false;
@@ -41,6 +43,11 @@ struct Options {
 };
 
 Result run(const Options &opt);
+
+// The run ended with the exit status given, and wrote exactly out and err;
+// what names the case in a failure.
+void expect_run(const Result &r, int status, const std::string &out,
+                const std::string &err, const std::string &what = "");
 Result run_args(std::vector<std::string> args);
 
 // Runs a bash script with -euo pipefail, so that a failure anywhere in it,

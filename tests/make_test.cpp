@@ -123,29 +123,4 @@ TEST(Make, BadOperandsExitTwo)
 	}
 }
 
-// A failed write stops at once with a message and status 2; a reader that
-// hangs up ends it by SIGPIPE, as it ends the generator.
-TEST(Make, FailedWrites)
-{
-	Options opt;
-	opt.program = DOUBLING_CHAIN_SEED;
-	opt.args = {"--make", "1797595200", "100000"};
-	opt.out_to = "/dev/full";
-	Result r = run(opt);
-	EXPECT_TRUE(r.exited(2)) << r.status;
-	EXPECT_EQ(r.err, "doubling-chain-seed: write error: No space left on "
-	                 "device\n");
-
-	opt.out_to = "";
-	opt.close_after = 100;
-	r = run(opt);
-	EXPECT_TRUE(r.killed_by(SIGPIPE)) << r.status;
-	EXPECT_EQ(r.err, "");
-
-	opt.ignore_sigpipe = true;
-	r = run(opt);
-	EXPECT_TRUE(r.exited(2)) << r.status;
-	EXPECT_EQ(r.err, "doubling-chain-seed: write error: Broken pipe\n");
-}
-
 } // namespace

@@ -17,15 +17,30 @@ graph_file(const Scratch &dir, const std::string &text, time_t mtime,
 	return path;
 }
 
-Result
-seed(std::vector<std::string> args, const std::string &in, int timeout_seconds)
+Options
+seed_options(std::vector<std::string> args, const std::string &in,
+             int timeout_seconds)
 {
 	Options opt;
 	opt.program = DOUBLING_CHAIN_SEED;
 	opt.args = std::move(args);
 	opt.in_from = in;
 	opt.timeout_seconds = timeout_seconds;
-	return run(opt);
+	return opt;
+}
+
+Result
+seed(std::vector<std::string> args, const std::string &in, int timeout_seconds)
+{
+	return run(seed_options(std::move(args), in, timeout_seconds));
+}
+
+Result
+shell_in(const Scratch &dir, const std::string &command, int timeout_seconds)
+{
+	return shell(user_env() + "cd " + quote(dir.path) + "\n" + command +
+	                 " || exit $?",
+	             timeout_seconds);
 }
 
 void
@@ -34,11 +49,8 @@ expect_found(const std::string &path, const std::string &answer,
 {
 	for (const Result &r : {seed({path}, "/dev/null", timeout_seconds),
 	                        seed({"-"}, path, timeout_seconds),
-	                        seed({}, path, timeout_seconds)}) {
-		EXPECT_TRUE(r.exited(0)) << answer << " " << r.err;
-		EXPECT_EQ(r.out, answer + "\n");
-		EXPECT_EQ(r.err, "");
-	}
+	                        seed({}, path, timeout_seconds)})
+		expect_run(r, 0, answer + "\n", "", answer);
 }
 
 std::string

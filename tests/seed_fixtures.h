@@ -17,9 +17,19 @@ constexpr time_t fixture_time = 1797595203;
 std::string graph_file(const Scratch &dir, const std::string &text,
                        time_t mtime, const std::string &name = "g.txt");
 
-// doubling-chain-seed with these arguments and standard input.
+// doubling-chain-seed with these arguments and standard input, to be run.
+Options seed_options(std::vector<std::string> args,
+                     const std::string &in = "/dev/null",
+                     int timeout_seconds = 60);
+
+// doubling-chain-seed run so.
 Result seed(std::vector<std::string> args, const std::string &in = "/dev/null",
             int timeout_seconds = 60);
+
+// A bash command run in dir, with the programs first on PATH, as a user
+// types it; its status is the command's.
+Result shell_in(const Scratch &dir, const std::string &command,
+                int timeout_seconds = 60);
 
 // The answer on standard output and nothing else, for the file named and
 // for the same file as standard input, each within the time limit.

@@ -13,15 +13,13 @@ TEST(SeedOptions, AsUnixToolsTakeThem)
 {
 	Scratch dir;
 	write_file(dir / "-g.txt", expected(10, fixture_second));
-	const std::string usage = "usage: doubling-chain-seed [FILE]...\n"
+	const std::string usage = "usage: doubling-chain-seed [-H] [FILE]...\n"
 	                          "       doubling-chain-seed --check "
-	                          "[LIST]...\n"
+	                          "[--quiet | --status] [LIST]...\n"
 	                          "       doubling-chain-seed --make SECOND "
 	                          "N\n"
 	                          "       doubling-chain-seed --help | "
 	                          "--version\n";
-	const std::string full = "doubling-chain-seed: write error: No space "
-	                         "left on device\n";
 	const std::string in_dir =
 	    "cd " + quote(dir.path) + " && " + quote(DOUBLING_CHAIN_SEED) + " ";
 	const struct {
@@ -32,9 +30,6 @@ TEST(SeedOptions, AsUnixToolsTakeThem)
 	    {"--help", 0, usage, ""},
 	    {"-h", 0, usage, ""},
 	    {"--version", 0, "doubling-chain-seed " EXPECTED_VERSION "\n", ""},
-	    // Nothing lost unsaid: standard output is closed and checked.
-	    {"--version > /dev/full", 2, "", full},
-	    {"--help > /dev/full", 2, "", full},
 	    // --version has no short form.
 	    {"-V", 2, "", "invalid option -- 'V'\n" + usage},
 	    {"--bogus", 2, "", "unrecognized option '--bogus'\n" + usage},
@@ -51,6 +46,16 @@ TEST(SeedOptions, AsUnixToolsTakeThem)
 	    {"-c -m 5 10", 2, "",
 	     "doubling-chain-seed: --make and --check cannot be used "
 	     "together\n"},
+	    {"-H -- -g.txt", 0, "1797595200 10 -g.txt\n", ""},
+	    {"--quiet -- -g.txt", 2, "",
+	     "doubling-chain-seed: --quiet is only for --check\n"},
+	    {"--status < -g.txt", 2, "",
+	     "doubling-chain-seed: --status is only for --check\n"},
+	    {"--quiet=1 -c", 2, "", "option '--quiet' doesn't allow"},
+	    // An operand in a message is escaped, as names are.
+	    {"-m 5 $'1\\n0'", 2, "",
+	     "doubling-chain-seed: N must be a whole number from 0 to "
+	     "2147483647, not \"1\\n0\"\n"},
 	};
 	for (auto &c : cases) {
 		Result r = shell(in_dir + c.command + " || exit $?");

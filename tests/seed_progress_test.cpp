@@ -1,53 +1,193 @@
 // On a terminal, a check that runs for a second says how far it has come,
-// and clears the line at the end; elsewhere it says nothing.
+// on one line rewritten in place, padded over the line before and erased
+// before a message and at the end; a task that ends within a second, and
+// any task elsewhere, says nothing. A pipe fed in timed pieces makes the
+// check wait where each row wants a line shown.
 #include "seed_fixtures.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <regex>
 
 namespace
 {
 
+// What a terminal received on standard error, cut at its carriage returns:
+// the lines shown, as wide as they were written, the erases, and what
+// follows the last erase.
+struct Shown {
+	std::vector<std::string> lines;
+	std::vector<size_t> erases; // their widths
+	std::string after;          // all that follows it
+};
+
+Shown
+shown(const std::string &err)
+{
+	Shown s;
+	size_t at = 0;
+	while (at < err.size()) {
+		size_t cr = err.find('\r', at);
+		std::string piece = err.substr(at, cr - at);
+		if (piece.rfind("doubling-chain-seed: checked ", 0) == 0)
+			s.lines.push_back(piece);
+		else if (!piece.empty() && cr != std::string::npos &&
+		         piece.find_first_not_of(' ') == std::string::npos) {
+			s.erases.push_back(piece.size());
+			s.after = err.substr(cr + 1);
+		}
+		if (cr == std::string::npos)
+			break;
+		at = cr + 1;
+	}
+	return s;
+}
+
+std::string
+trimmed(const std::string &line)
+{
+	return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
+const std::regex size(
+    "doubling-chain-seed: checked ([1-9][0-9]{0,2}[.][0-9] [kMG]B|[0-9]+ B)");
+
 TEST(Seed, CheckProgressOnATerminal)
 {
 	Scratch dir;
-	// A graph of an hour ago, from a pipe that stalls for two seconds
-	// after its first 100 kB.
-	unsigned second = unsigned(time(nullptr)) - 3600;
-	std::string path =
-	    graph_file(dir, expected(100000, second), second + 3);
-	Options opt;
-	opt.program = "/bin/bash";
-	opt.args = {"-c", "set -euo pipefail\n(head -c 100000 " + quote(path) +
-	                      "; sleep 2; tail -c +100001 " + quote(path) +
-	                      ") | " + quote(DOUBLING_CHAIN_SEED)};
-	const std::string answer = std::to_string(second) + " 100000\n";
-	for (bool terminal : {true, false}) {
-		opt.err_on_terminal = terminal;
-		Result r = run(opt);
-		EXPECT_TRUE(r.exited(0)) << r.err;
-		EXPECT_EQ(r.out, answer);
-		if (!terminal) {
-			EXPECT_EQ(r.err, "");
-			continue;
+	// Graphs of an hour ago, from pipes: the search finds them at once.
+	const unsigned second = unsigned(time(nullptr)) - 3600;
+	const std::string s = std::to_string(second);
+	const std::string graph = expected(100000, second);
+	graph_file(dir, graph, second + 3, "g.txt");
+	std::vector<std::string> v = lines(graph);
+	v.erase(v.begin() + 99999);
+	graph_file(dir, joined(v), second + 3, "lost.txt");
+	graph_file(dir, expected(1000, second), second + 3, "small.txt");
+	write_file(dir / "l.list", s + " 99999 -\n");
+	// The file from its start to each end offset, then a pause, and at
+	// last the rest.
+	const std::string feed =
+	    "feed() {\n"
+	    "\tlocal f=$1 at=0\n"
+	    "\tshift\n"
+	    "\twhile [ $# -gt 0 ]; do\n"
+	    "\t\tdd if=\"$f\" iflag=skip_bytes,count_bytes skip=$at "
+	    "count=$(($1 - at)) status=none\n"
+	    "\t\tat=$1\n"
+	    "\t\tsleep \"$2\"\n"
+	    "\t\tshift 2\n"
+	    "\tdone\n"
+	    "\tdd if=\"$f\" iflag=skip_bytes skip=$at status=none\n"
+	    "}\n";
+	const std::string answer = s + " 100000\n";
+	const std::string tenths = "100000 0.3 200000 0.3 300000 0.3 400000 "
+	                           "0.3 500000 0.3 600000 0.3 700000 0.3 "
+	                           "800000 0.3 900000 0.3 1000000 0.3";
+	const std::string lost =
+	    "doubling-chain-seed: standard input: line 100000 differs from "
+	    "the graph of second " +
+	    s + ": it holds \"v" + lines(graph)[100000].substr(1);
+	const struct {
+		const char *what;
+		std::string command;
+		int status;
+		std::string out;
+		// Checks what the terminal showed.
+		std::function<void(const Shown &, const std::string &)> holds;
+	} cases[] = {
+	    // Each line padded to the widest before it, which a shorter
+	    // one would leave a piece of; the sizes as people read them,
+	    // counting what has been read, and the erase as wide.
+	    {"stalls across 1 MB",
+	     "feed g.txt 900000 1.2 1100000 0.7 1300000 0.7 | "
+	     "doubling-chain-seed",
+	     0, answer,
+	     [](const Shown &sh, const std::string &err) {
+		     ASSERT_GE(sh.lines.size(), 3u) << err;
+		     size_t widest = 0;
+		     for (const std::string &l : sh.lines) {
+			     EXPECT_TRUE(std::regex_match(trimmed(l), size))
+			         << l;
+			     widest = std::max(widest, trimmed(l).size());
+			     EXPECT_EQ(l.size(), widest) << l;
+		     }
+		     EXPECT_NE(sh.lines[0].find(" kB"), std::string::npos)
+		         << err;
+		     EXPECT_NE(sh.lines.back().find(" MB"), std::string::npos)
+		         << err;
+		     EXPECT_EQ(sh.erases, std::vector<size_t>{widest}) << err;
+	     }},
+	    // Twice a second: ten pieces 0.3 s apart show three lines or
+	    // more, after the first second.
+	    {"pieces 0.3 s apart",
+	     "feed g.txt " + tenths + " | doubling-chain-seed", 0, answer,
+	     [](const Shown &sh, const std::string &err) {
+		     EXPECT_GE(sh.lines.size(), 3u) << err;
+		     EXPECT_EQ(sh.erases.size(), 1u) << err;
+	     }},
+	    // A message after a line shown goes on a line of its own, the
+	    // line erased before it, once.
+	    {"a message", "feed lost.txt 900000 1.2 | doubling-chain-seed", 1,
+	     "",
+	     [lost](const Shown &sh, const std::string &err) {
+		     EXPECT_GE(sh.lines.size(), 1u) << err;
+		     EXPECT_EQ(sh.erases.size(), 1u) << err;
+		     EXPECT_EQ(sh.after.rfind(lost, 0), 0u) << err;
+	     }},
+	    {"a message of -c",
+	     "feed g.txt 900000 1.2 | doubling-chain-seed -c l.list", 1,
+	     "-: FAILED\n",
+	     [s](const Shown &sh, const std::string &err) {
+		     EXPECT_GE(sh.lines.size(), 1u) << err;
+		     EXPECT_EQ(sh.erases.size(), 1u) << err;
+		     EXPECT_EQ(sh.after,
+		               "doubling-chain-seed: standard input: it is the "
+		               "graph of second " +
+		                   s +
+		                   " on 100000 vertices, not 99999\r\n"
+		                   "doubling-chain-seed: WARNING: 1 of 1 "
+		                   "listed graphs FAILED\r\n")
+		         << err;
+	     }},
+	    // Each input counts its own bytes.
+	    {"a file, then a pipe",
+	     "feed g.txt 900000 1.2 | doubling-chain-seed g.txt -", 0,
+	     s + " 100000 g.txt\n" + s + " 100000 -\n",
+	     [](const Shown &sh, const std::string &err) {
+		     ASSERT_GE(sh.lines.size(), 1u) << err;
+		     EXPECT_TRUE(std::regex_match(
+		         trimmed(sh.lines[0]),
+		         std::regex("doubling-chain-seed: checked [1-9][0-9]{2}"
+		                    "[.][0-9] kB")))
+		         << err;
+	     }},
+	    // Over within a second: nothing, for the search and the check.
+	    {"a quick file", "doubling-chain-seed g.txt small.txt", 0,
+	     s + " 100000 g.txt\n" + s + " 1000 small.txt\n",
+	     [](const Shown &, const std::string &err) { EXPECT_EQ(err, ""); }},
+	};
+	// Elsewhere, only the messages: the first row off a terminal.
+	for (const auto &c : cases) {
+		for (bool terminal : {true, false}) {
+			if (!terminal && &c != &cases[0])
+				continue;
+			Options opt;
+			opt.program = "/bin/bash";
+			opt.args = {"-c", "set -euo pipefail\n" + user_env() +
+			                      "cd " + quote(dir.path) + "\n" +
+			                      feed + c.command};
+			opt.err_on_terminal = terminal;
+			Result r = run(opt);
+			EXPECT_TRUE(r.exited(c.status))
+			    << c.what << ": " << r.status << " " << r.err;
+			EXPECT_EQ(r.out, c.out) << c.what;
+			SCOPED_TRACE(c.what);
+			if (terminal)
+				c.holds(shown(r.err), r.err);
+			else
+				EXPECT_EQ(r.err, "");
 		}
-		const std::string shown = "\rdoubling-chain-seed: checked ";
-		size_t at = r.err.find(shown);
-		ASSERT_NE(at, std::string::npos) << r.err;
-		// What has been read, 100 kB or more, as people read
-		// sizes.
-		std::string said =
-		    r.err.substr(at, r.err.find('\r', at + 1) - at);
-		EXPECT_TRUE(std::regex_match(
-		    said, std::regex("\rdoubling-chain-seed: checked "
-		                     "[1-9][0-9]{2}[.][0-9] kB|"
-		                     "\rdoubling-chain-seed: checked "
-		                     "[1-9][0-9]?[.][0-9] MB")))
-		    << said;
-		const std::string erased = "\r" + std::string(60, ' ') + "\r";
-		ASSERT_GE(r.err.size(), erased.size());
-		EXPECT_EQ(r.err.substr(r.err.size() - erased.size()), erased)
-		    << r.err;
 	}
 }
 

@@ -1,7 +1,8 @@
 // doubling-chain-seed rejects what no run wrote, with status 1 and the line
 // where the graph stops being its second's, or any second's; and what
 // cannot tell a second, with status 2. Either way nothing goes to standard
-// output, and one whole line to standard error names the input.
+// output, and one whole line to standard error names the input. With -c,
+// the second and count of a list line say which graph it must be.
 #include "seed_fixtures.h"
 
 #include <functional>
@@ -31,14 +32,136 @@ crlf(const std::string &text)
 	return s;
 }
 
-void
-expect_rejected(const Result &r, int status, const std::string &message,
-                const std::string &what)
+// A line in a message: in quotes, cut to 28 bytes, the longest an edge line
+// has, with a backslash, a carriage return, a newline and a NUL escaped.
+std::string
+shown(const std::string &line)
 {
-	EXPECT_TRUE(r.exited(status))
-	    << what << ": " << r.status << " " << r.err;
-	EXPECT_EQ(r.out, "") << what;
-	EXPECT_EQ(r.err, message) << what;
+	std::string s;
+	for (char c : line.substr(0, 28))
+		s += c == '\\'   ? "\\\\"
+		     : c == '\r' ? "\\r"
+		     : c == '\n' ? "\\n"
+		     : c == '\0' ? "\\0"
+		                 : std::string(1, c);
+	return "\"" + s + "\"";
+}
+
+const std::string of = " the graph of second ";
+
+// What -c says of text listed as the graph of second on n vertices, worked
+// out from the plain reference: nothing when it is that graph; else where
+// it stops being it, unless it is the whole graph on another count, which
+// its last line names.
+std::string
+listed_says(const std::string &text, unsigned second, long long n)
+{
+	const std::string want = expected(n, second);
+	if (text == want)
+		return "";
+	std::vector<std::string> t = lines(text), w = lines(want);
+	const std::string s = std::to_string(second);
+	if (!t.empty() && text.back() == '\n') {
+		const std::string &last = t.back();
+		long long m = std::atoll(last.c_str() + last.find(" v") + 2);
+		if (m != n && text == expected(m, second))
+			return "it is" + of + s + " on " + std::to_string(m) +
+			       " vertices, not " + std::to_string(n);
+	}
+	size_t k = 0;
+	while (k < t.size() && k < w.size() && t[k] == w[k] &&
+	       (k + 1 < t.size() || text.back() == '\n'))
+		k++;
+	const std::string at = std::to_string(k);
+	if (k == w.size())
+		return "goes on after line " + at + ", the end of" + of + s +
+		       " on " + std::to_string(n) + " vertices";
+	if (k == t.size())
+		return "cut short after line " + at + " of" + of + s;
+	const std::string line = std::to_string(k + 1);
+	bool last_unended = k + 1 == t.size() && text.back() != '\n';
+	if (last_unended && w[k].compare(0, t[k].size(), t[k]) == 0)
+		return "cut short in line " + line + " of" + of + s;
+	return "line " + line + " differs from" + of + s + ": it holds " +
+	       shown(t[k]) + " where the graph has " + shown(w[k]);
+}
+
+struct Case {
+	const char *what;
+	std::string text;
+	// What the search form says, with its status; no message where it
+	// searches the whole space, which the SeedSpace tests do.
+	int status;
+	std::string says;
+	// The list line's second and count for -c.
+	unsigned second = fixture_second;
+	long long n = 1000;
+};
+
+// The rows whose text cannot tell a second as the search needs it, but
+// which -c, given the second and count, checks line by line.
+bool
+checked_as_a_graph(const Case &c)
+{
+	return c.status != 2 || c.says.rfind("too few lines", 0) == 0 ||
+	       c.text.empty() || c.text == "v1 v2 ";
+}
+
+// The search form and -c, each of a file, of standard input and of a pipe.
+void
+expect_cases(const std::vector<Case> &cases)
+{
+	for (const Case &c : cases) {
+		Scratch dir;
+		const std::string path = graph_file(dir, c.text, fixture_time);
+		const std::string list =
+		    std::to_string(c.second) + " " + std::to_string(c.n) + " ";
+		write_file(dir / "file.list", list + path + "\n");
+		write_file(dir / "dash.list", list + "-\n");
+		const std::string tool = "doubling-chain-seed: ";
+		if (!c.says.empty()) {
+			const std::string line = ": " + c.says + "\n";
+			expect_run(seed({path}), c.status, "",
+			           tool + path + line, c.what);
+			expect_run(seed({}, path), c.status, "",
+			           tool + "standard input" + line, c.what);
+			expect_run(
+			    shell_in(dir, "cat g.txt | doubling-chain-seed"),
+			    c.status, "", tool + "standard input" + line,
+			    c.what);
+		}
+		int status = c.status;
+		std::string says = c.says;
+		if (checked_as_a_graph(c)) {
+			says = listed_says(c.text, c.second, c.n);
+			status = says.empty() ? 0 : 1;
+		}
+		// Where both forms name the line of a told second, they agree.
+		if (!c.says.empty() &&
+		    c.says.find(" or ") == std::string::npos &&
+		    c.says.find(of) != std::string::npos)
+			EXPECT_EQ(says, c.says) << c.what;
+		const std::string verdict =
+		    status == 0 ? ": OK\n" : ": FAILED\n";
+		const std::string warning =
+		    status == 0
+		        ? ""
+		        : tool + "WARNING: 1 of 1 listed graphs FAILED\n";
+		const std::string line = says.empty() ? "" : ": " + says + "\n";
+		expect_run(
+		    seed({"-c", dir / "file.list"}), status, path + verdict,
+		    (says.empty() ? "" : tool + path + line) + warning, c.what);
+		for (const Result &r :
+		     {seed({"-c", dir / "dash.list"}, path),
+		      shell_in(dir, "cat g.txt | doubling-chain-seed -c "
+		                    "dash.list")})
+			expect_run(r, status, "-" + verdict,
+			           (says.empty()
+			                ? ""
+			                : tool + "standard input" + line) +
+			               warning,
+			           c.what);
+	}
 }
 
 TEST(Seed, RejectsWhatNoRunWrote)
@@ -48,10 +171,10 @@ TEST(Seed, RejectsWhatNoRunWrote)
 		return expected(1000, fixture_second, lines);
 	};
 	const std::string five = expected(5, fixture_second);
-	const std::string of = " the graph of second 1797595200";
+	const std::string told = " differs from" + of + "1797595200: it holds ";
 	const std::string every = " every second's graph";
-	const std::string goes_on =
-	    "goes on after line 8977, the end of" + of + " on 1000 vertices";
+	const std::string goes_on = "goes on after line 8977, the end of" + of +
+	                            "1797595200 on 1000 vertices";
 	const std::string not_list =
 	    "not a doubling-chain edge list: it does not start with \"v1 v2 "
 	    "<weight>\"";
@@ -60,19 +183,23 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	std::string binary(4096, '\0');
 	for (size_t k = 0; k < binary.size(); k++)
 		binary[k] = char(k * 7919 % 251);
-	const struct {
-		const char *what;
-		std::string text;
-		int status;
-		std::string says;
-	} cases[] = {
+	// Lines of 17 bytes, which the line by line compare takes in two
+	// overlapping pieces of 16.
+	const std::string wide = expected(20000, fixture_second);
+	std::vector<std::string> w = lines(wide);
+	ASSERT_EQ(w[14999].rfind("v1000 v17384 ", 0), 0u);
+	expect_cases({
 	    // Altered after the second is told.
 	    {"a weight",
 	     changed(base, [](auto &v) { v[499] = other_weight(v[499]); }), 1,
-	     "line 500 differs from" + of},
+	     "line 500" + told +
+	         "\"v50 v562 210\" where the graph has \"v50 v562 209\" or "
+	         "\"v51 v52 209\""},
 	    {"the last weight",
 	     changed(base, [](auto &v) { v.back() = other_weight(v.back()); }),
-	     1, "line 8977 differs from" + of},
+	     1,
+	     "line 8977" + told +
+	         "\"v999 v1000 399\" where the graph has \"v999 v1000 398\""},
 	    // A graph that ends at v3 v5 (n = 5) would go on after line 22,
 	    // but line 22 differs first.
 	    {"line 22's weight",
@@ -81,52 +208,100 @@ TEST(Seed, RejectsWhatNoRunWrote)
 		             ASSERT_EQ(v[21], "v3 v5 400");
 		             v[21] = "v3 v5 401";
 	             }),
-	     1, "line 22 differs from" + of},
-	    // The search takes the first 16 weights (line 16 altered is a
-	    // search of the whole space, with the SeedSpace tests).
+	     1,
+	     "line 22" + told +
+	         "\"v3 v5 401\" where the graph has \"v3 v5 400\""},
+	    // The search takes the first 16 weights: line 16 altered, or
+	    // lost, is a search of the whole space, with the SeedSpace tests.
+	    {"line 16's weight",
+	     changed(base, [](auto &v) { v[15] = other_weight(v[15]); }), 1,
+	     ""},
+	    {"line 16 lost",
+	     changed(base, [](auto &v) { v.erase(v.begin() + 15); }), 1, ""},
+	    {"a weight of 1000 in line 16",
+	     changed(base, [](auto &v) { set_weight(v[15], "1000"); }), 1,
+	     "line 16" + told +
+	         "\"v2 v34 1000\" where the graph has \"v2 v34 378\""},
 	    {"line 17's weight",
 	     changed(base, [](auto &v) { v[16] = other_weight(v[16]); }), 1,
-	     "line 17 differs from" + of},
+	     "line 17" + told +
+	         "\"v2 v66 418\" where the graph has \"v2 v66 417\""},
+	    {"line 17 lost",
+	     changed(base, [](auto &v) { v.erase(v.begin() + 16); }), 1,
+	     "line 17" + told +
+	         "\"v2 v130 831\" where the graph has \"v2 v66 417\""},
 	    {"a leading zero",
 	     changed(base,
 	             [](auto &v) { v[9].insert(v[9].rfind(' ') + 1, "0"); }),
-	     1, "line 10 differs from" + of},
+	     1,
+	     "line 10" + told +
+	         "\"v1 v513 0229\" where the graph has \"v1 v513 229\" or "
+	         "\"v2 v3 229\""},
 	    {"a weight of 1000 in line 5",
 	     changed(base, [](auto &v) { set_weight(v[4], "1000"); }), 1,
-	     "line 5 differs from" + of},
+	     "line 5" + told +
+	         "\"v1 v17 1000\" where the graph has \"v1 v17 17\" or \"v2 v3 "
+	         "17\""},
+	    {"a digit more in line 5000",
+	     changed(base, [](auto &v) { v[4999] += "7"; }), 1,
+	     "line 5000" + told +
+	         "\"v502 v506 1797\" where the graph has \"v502 v506 179\""},
 	    {"a line missing",
 	     changed(base, [](auto &v) { v.erase(v.begin() + 499); }), 1,
-	     "line 500 differs from" + of},
+	     "line 500" + told +
+	         "\"v51 v52 912\" where the graph has \"v50 v562 209\" or "
+	         "\"v51 v52 209\""},
 	    {"a line twice",
 	     changed(base, [](auto &v) { v.insert(v.begin() + 499, v[499]); }),
-	     1, "line 501 differs from" + of},
+	     1,
+	     "line 501" + told +
+	         "\"v50 v562 209\" where the graph has \"v51 v52 912\""},
 	    {"two lines swapped",
 	     changed(base, [](auto &v) { std::swap(v[499], v[500]); }), 1,
-	     "line 500 differs from" + of},
+	     "line 500" + told +
+	         "\"v51 v52 912\" where the graph has \"v50 v562 209\" or "
+	         "\"v51 v52 209\""},
 	    {"a carriage return in line 600",
 	     changed(base, [](auto &v) { v[599] += "\r"; }), 1,
-	     "line 600 differs from" + of},
+	     "line 600" + told +
+	         "\"v60 v572 660\\r\" where the graph has \"v60 v572 660\" or "
+	         "\"v61 v62 660\""},
+	    {"a line of 17 bytes with its ninth changed",
+	     changed(wide, [](auto &v) { v[14999].replace(8, 1, "8"); }), 1,
+	     "line 15000" + told +
+	         "\"v1000 v18384 562\" where the graph has \"v1000 v17384 "
+	         "562\" "
+	         "or \"v1001 v1002 562\"",
+	     fixture_second, 20000},
 	    {"a line more",
 	     changed(base, [](auto &v) { v.push_back("v999 v1001 5"); }), 1,
 	     goes_on},
 	    {"the graph twice", base + base, 1, goes_on},
 	    {"an empty line more", base + "\n", 1, goes_on},
 	    {"cut after a line", first(5000), 1,
-	     "cut short after line 5000 of" + of},
+	     "cut short after line 5000 of" + of + "1797595200"},
+	    {"cut after line 20", first(20), 1,
+	     "cut short after line 20 of" + of + "1797595200"},
 	    // Line 8975, "v998 v999 ...", would end a graph on 999 vertices,
 	    // but "v996 v1000 ..." before it needs 1000.
 	    {"cut after a chain edge", first(8975), 1,
-	     "cut short after line 8975 of" + of},
+	     "cut short after line 8975 of" + of + "1797595200"},
 	    {"cut in the last line", base.substr(0, base.size() - 3), 1,
-	     "cut short in line 8977 of" + of},
-	    // Line 10 is "v1 v513 ...".
+	     "cut short in line 8977 of" + of + "1797595200"},
+	    {"the last line feed missing", base.substr(0, base.size() - 1), 1,
+	     "cut short in line 8977 of" + of + "1797595200"},
+	    // Line 10 is "v1 v513 ...", line 11 "v2 v3 ...".
 	    {"cut in a destination", first(9) + "v1 v51", 1,
-	     "cut short in line 10 of" + of},
+	     "cut short in line 10 of" + of + "1797595200"},
+	    {"cut in a move's destination", first(10) + "v2 v", 1,
+	     "cut short in line 11 of" + of + "1797595200"},
 	    // Before four weights tell the second, a line that no second's
 	    // graph has there.
 	    {"a weight of 1000 in line 1",
 	     changed(base, [](auto &v) { set_weight(v[0], "1000"); }), 1,
 	     "line 1 differs from" + every},
+	    {"line 1's weight",
+	     changed(base, [](auto &v) { v[0] = other_weight(v[0]); }), 1, ""},
 	    {"a weight of 0 in line 1",
 	     changed(base, [](auto &v) { set_weight(v[0], "0"); }), 1,
 	     "line 1 differs from" + every},
@@ -136,11 +311,20 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	    {"line 2 missing",
 	     changed(base, [](auto &v) { v.erase(v.begin() + 1); }), 1,
 	     "line 2 differs from" + every},
+	    {"a weight of 1000 in line 3",
+	     changed(base, [](auto &v) { set_weight(v[2], "1000"); }), 1,
+	     "line 3 differs from" + every},
+	    {"line 3 missing",
+	     changed(base, [](auto &v) { v.erase(v.begin() + 2); }), 1,
+	     "line 3 differs from" + every},
 	    {"a space after line 3",
 	     changed(base, [](auto &v) { v[2] += " "; }), 1,
 	     "line 3 differs from" + every},
 	    {"a weight of 1000 in line 4",
 	     changed(base, [](auto &v) { set_weight(v[3], "1000"); }), 1,
+	     "line 4 differs from" + every},
+	    {"line 4 missing",
+	     changed(base, [](auto &v) { v.erase(v.begin() + 3); }), 1,
 	     "line 4 differs from" + every},
 	    {"a sign",
 	     changed(base,
@@ -156,15 +340,18 @@ TEST(Seed, RejectsWhatNoRunWrote)
 		             ASSERT_EQ(v[3], "v2 v3 673");
 		             v[3] = "v2 v6 673";
 	             }),
-	     1, "line 4 differs from" + every},
+	     1, "line 4 differs from" + every, fixture_second, 5},
 	    // Line 4 may step to v1 v9 or move to v2 v3; v1 v3 again is
 	    // neither, though its destination is where a move would lead.
 	    {"a move from a wrong source",
 	     changed(five, [](auto &v) { v[3] = "v1 v3 673"; }), 1,
-	     "line 4 differs from" + every},
+	     "line 4 differs from" + every, fixture_second, 5},
 	    {"a chain without its links",
 	     "v1 v2 5\nv2 v3 5\nv3 v4 5\nv4 v5 5\n", 1,
 	     "line 2 differs from" + every},
+	    {"the graph on 3 vertices and a line",
+	     expected(3, fixture_second) + "v9 v9 9\n", 1,
+	     "line 4 differs from" + every, fixture_second, 3},
 	    // An unfinished last line is cut short only while it can still
 	    // become the line the order allows there.
 	    {"cut in a weight", first(3) + "v2 v3 6", 1,
@@ -192,12 +379,18 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	    {"binary", binary, 2, not_list},
 	    {"numbers without v", "1 2 79\n1 3 230\n1 5 432\n2 3 673\n", 2,
 	     not_list},
+	    {"line 1 missing",
+	     changed(base, [](auto &v) { v.erase(v.begin()); }), 2, not_list},
 	    {"the first line without its weight", "v1 v2 ", 2, not_list},
 	    {"carriage returns", crlf(expected(10, 7)), 2,
 	     "not a doubling-chain edge list: its first line ends in a "
+	     "carriage return, as in a copy made for Windows",
+	     7, 10},
+	    {"a carriage return after one line", "v1 v2 5\r\n", 2,
+	     "not a doubling-chain edge list: its first line ends in a "
 	     "carriage return, as in a copy made for Windows"},
-	    {"three lines", expected(3, 7), 2, too_few + "3"},
-	    {"two lines", expected(2, 7), 2, too_few + "1"},
+	    {"three lines", expected(3, 7), 2, too_few + "3", 7, 3},
+	    {"two lines", expected(2, 7), 2, too_few + "1", 7, 2},
 	    // Three lines, the second no second's: too few all the same.
 	    {"three bad lines", "v1 v2 5\nv2 v3 5\nv3 v4 5\n", 2,
 	     too_few + "3"},
@@ -223,33 +416,21 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	     2, "it is compressed with xz: read it through xzcat"},
 	    {"zstd", "\x28\xb5\x2f\xfdv1 v2 7", 2,
 	     "it is compressed with zstd: read it through zstdcat"},
-	};
-	for (auto &c : cases) {
-		Scratch dir;
-		std::string path = graph_file(dir, c.text, fixture_time);
-		expect_rejected(seed({path}), c.status,
-		                "doubling-chain-seed: " + path + ": " + c.says +
-		                    "\n",
-		                c.what);
-		expect_rejected(
-		    seed({}, path), c.status,
-		    "doubling-chain-seed: standard input: " + c.says + "\n",
-		    c.what);
-	}
+	    {"a word", "x\n", 2, not_list},
+	});
 }
 
 // What cannot be read at all: the system's reason.
 TEST(Seed, RejectsWhatCannotBeRead)
 {
 	Scratch dir;
-	expect_rejected(seed({dir / "missing"}), 2,
-	                "doubling-chain-seed: " + dir / "missing" +
-	                    ": No such file or directory\n",
-	                "missing");
-	expect_rejected(seed({dir.path}), 2,
-	                "doubling-chain-seed: " + dir.path +
-	                    ": Is a directory\n",
-	                "a directory");
+	expect_run(seed({dir / "missing"}), 2, "",
+	           "doubling-chain-seed: " + dir / "missing" +
+	               ": No such file or directory\n",
+	           "missing");
+	expect_run(seed({dir.path}), 2, "",
+	           "doubling-chain-seed: " + dir.path + ": Is a directory\n",
+	           "a directory");
 }
 
 // The graph on 10 vertices as if the edge (2, 10) did not exist, the
@@ -268,27 +449,28 @@ TEST(Seed, EveryLineMustFitOneCount)
 		set_weight(v[k], weights[k]);
 	Scratch dir;
 	std::string path = graph_file(dir, joined(v), fixture_time);
-	expect_rejected(seed({path}), 1,
-	                "doubling-chain-seed: " + path +
-	                    ": line 19 differs from the graph of second "
-	                    "1797595200\n",
-	                "(2, 10) left out");
+	expect_run(seed({path}), 1, "",
+	           "doubling-chain-seed: " + path +
+	               ": line 19 differs from the graph of second "
+	               "1797595200: it holds \"v6 v10 371\" where the graph "
+	               "has \"v7 v8 371\"\n",
+	           "(2, 10) left out");
 }
 
-// The answer is found but cannot be written: status 2 and a message, not
-// a silent success.
-TEST(Seed, FailedWriteOfTheAnswerExitsTwo)
+// A graph read from standard input where a first line has been taken
+// already: its lines are counted, and its file size taken, from there.
+TEST(Seed, StandardInputReadInPart)
 {
 	Scratch dir;
-	Options opt;
-	opt.program = DOUBLING_CHAIN_SEED;
-	opt.args = {
-	    graph_file(dir, expected(100, fixture_second), fixture_time)};
-	opt.out_to = "/dev/full";
-	Result r = run(opt);
-	EXPECT_TRUE(r.exited(2)) << r.status;
-	EXPECT_EQ(r.err, "doubling-chain-seed: write error: No space left on "
-	                 "device\n");
+	std::vector<std::string> v = lines(expected(1000, fixture_second));
+	v[499] = other_weight(v[499]);
+	graph_file(dir, "hello\n" + joined(v), fixture_time);
+	expect_run(shell_in(dir, "{ read -r junk; doubling-chain-seed; } < "
+	                         "g.txt"),
+	           1, "",
+	           "doubling-chain-seed: standard input: line 500 differs from "
+	           "the graph of second 1797595200: it holds \"v50 v562 210\" "
+	           "where the graph has \"v50 v562 209\" or \"v51 v52 209\"\n");
 }
 
 } // namespace

@@ -18,12 +18,13 @@ write_graphs(const Scratch &dir)
 	const std::string a = expected(1000, second_a);
 	graph_file(dir, a, second_a + 3, "a.txt");
 	graph_file(dir, expected(100, second_b), second_b + 3, "b.txt");
-	for (const char *name :
-	     {"with space.txt", "new\nline.txt", "back\\slash.txt"})
+	for (const char *name : {"with space.txt", "new\nline.txt",
+	                         "back\\slash.txt", "cr\rname.txt"})
 		graph_file(dir, expected(10, second_c), second_c + 3, name);
 	std::vector<std::string> v = lines(a);
 	v[499] = other_weight(v[499]);
 	graph_file(dir, joined(v), second_a + 3, "altered.txt");
+	graph_file(dir, joined(v), second_a + 3, "new\naltered.txt");
 	graph_file(dir, expected(1000, second_a, 5000), second_a + 3,
 	           "cut.txt");
 	graph_file(dir, a + "v1 v2 5\n", second_a + 3, "longer.txt");
@@ -43,34 +44,33 @@ struct Case {
 void
 expect_cases(const Scratch &dir, const std::vector<Case> &cases)
 {
-	for (const Case &c : cases) {
-		Result r = shell(user_env() + "cd " + quote(dir.path) + "\n" +
-		                 c.command + " || exit $?");
-		EXPECT_TRUE(r.exited(c.status))
-		    << c.what << ": " << r.status << " " << r.err;
-		EXPECT_EQ(r.out, c.out) << c.what;
-		EXPECT_EQ(r.err, c.err) << c.what;
-	}
+	for (const Case &c : cases)
+		expect_run(shell_in(dir, c.command), c.status, c.out, c.err,
+		           c.what);
 }
 
 const std::string a_line = "1797595200 1000 a.txt\n",
                   b_line = "1797600000 100 b.txt\n";
 const std::string tool = "doubling-chain-seed: ";
+const std::string altered =
+    "line 500 differs from the graph of second 1797595200: it holds \"v50 "
+    "v562 210\" where the graph has \"v50 v562 209\"";
+const std::string warning = tool + "WARNING: ";
 
 TEST(Seed, SeveralFiles)
 {
 	Scratch dir;
 	write_graphs(dir);
-	const std::string altered =
-	    tool + "altered.txt: line 500 differs from the graph of second "
-	           "1797595200\n";
+	// Not knowing the count, the search form offers both lines that
+	// could come next.
+	const std::string searched = altered + " or \"v51 v52 209\"\n";
 	expect_cases(
 	    dir,
 	    {
 	        {"all whole", "doubling-chain-seed a.txt b.txt", 0,
 	         a_line + b_line, ""},
 	        {"one altered", "doubling-chain-seed a.txt altered.txt b.txt",
-	         1, a_line + b_line, altered},
+	         1, a_line + b_line, tool + "altered.txt: " + searched},
 	        {"one cut short", "doubling-chain-seed cut.txt a.txt", 1,
 	         a_line,
 	         tool + "cut.txt: cut short after line 5000 of the graph of "
@@ -80,26 +80,45 @@ TEST(Seed, SeveralFiles)
 	         tool + "missing: No such file or directory\n"},
 	        {"the highest status",
 	         "doubling-chain-seed altered.txt missing", 2, "",
-	         altered + tool + "missing: No such file or directory\n"},
+	         tool + "altered.txt: " + searched + tool +
+	             "missing: No such file or directory\n"},
 	        {"the highest status first",
 	         "doubling-chain-seed missing altered.txt", 2, "",
-	         tool + "missing: No such file or directory\n" + altered},
-	        // A backslash leads the line of a name with a newline or a
-	        // backslash in it, and each of them is escaped.
+	         tool + "missing: No such file or directory\n" + tool +
+	             "altered.txt: " + searched},
+	        // A backslash leads the line of a name with a newline, a
+	        // carriage return or a backslash in it, and each of them is
+	        // escaped; so are the names in messages, each one line.
 	        {"names",
 	         "doubling-chain-seed 'with space.txt' $'new\\nline.txt' "
-	         "'back\\slash.txt'",
+	         "'back\\slash.txt' $'cr\\rname.txt'",
 	         0,
 	         "1797700000 10 with space.txt\n"
 	         "\\1797700000 10 new\\nline.txt\n"
-	         "\\1797700000 10 back\\\\slash.txt\n",
+	         "\\1797700000 10 back\\\\slash.txt\n"
+	         "\\1797700000 10 cr\\rname.txt\n",
 	         ""},
+	        {"names in messages",
+	         "doubling-chain-seed $'new\\naltered.txt' $'no\\nsuch' "
+	         "$'no\\rsuch\\\\'",
+	         2, "",
+	         tool + "new\\naltered.txt: " + searched + tool +
+	             "no\\nsuch: No such file or directory\n" + tool +
+	             "no\\rsuch\\\\: No such file or directory\n"},
 	        {"standard input once", "doubling-chain-seed a.txt - - < b.txt",
 	         2, a_line + "1797600000 100 -\n",
 	         tool + "standard input: read already, as an earlier \"-\"\n"},
-	        // One file is told as before, without its name.
+	        // Closed, standard input is not taken for the next file
+	        // opened.
+	        {"standard input closed", "doubling-chain-seed a.txt - <&-", 2,
+	         a_line, tool + "standard input: Bad file descriptor\n"},
+	        // One file is told as before, without its name; -H names it.
 	        {"one file", "doubling-chain-seed a.txt", 0,
 	         "1797595200 1000\n", ""},
+	        {"one file, -H", "doubling-chain-seed -H a.txt", 0, a_line, ""},
+	        {"standard input, --with-filename",
+	         "doubling-chain-seed --with-filename < a.txt", 0,
+	         "1797595200 1000 -\n", ""},
 	    });
 }
 
@@ -107,19 +126,23 @@ TEST(Seed, CheckAList)
 {
 	Scratch dir;
 	write_graphs(dir);
-	ASSERT_TRUE(shell(user_env() + "cd " + quote(dir.path) +
-	                  "\ndoubling-chain-seed a.txt b.txt 'with space.txt' "
-	                  "$'new\\nline.txt' 'back\\slash.txt' > graphs.list")
+	ASSERT_TRUE(shell_in(dir, "doubling-chain-seed a.txt b.txt 'with "
+	                          "space.txt' $'new\\nline.txt' "
+	                          "'back\\slash.txt' $'cr\\rname.txt' > "
+	                          "graphs.list")
 	                .exited(0));
 	const std::string all_ok = "a.txt: OK\nb.txt: OK\nwith space.txt: OK\n"
 	                           "\\new\\nline.txt: OK\n"
-	                           "\\back\\\\slash.txt: OK\n";
+	                           "\\back\\\\slash.txt: OK\n"
+	                           "\\cr\\rname.txt: OK\n";
 	const std::string bad_line =
 	    " is not \"SECOND N FILE\" with SECOND from 0 to 4294967295 and N "
 	    "from 0 to 2147483647\n";
 	auto list = [](const std::string &lines) {
 		return "printf '%s' " + quote(lines) + " > l.list\n";
 	};
+	const std::string one_failed =
+	    warning + "1 of 1 listed graphs FAILED\n";
 	expect_cases(
 	    dir,
 	    {
@@ -129,48 +152,98 @@ TEST(Seed, CheckAList)
 	         "doubling-chain-seed --check < graphs.list", 0, all_ok, ""},
 	        {"the list as -", "doubling-chain-seed -c - < graphs.list", 0,
 	         all_ok, ""},
+	        {"a listing of one file",
+	         "doubling-chain-seed -H a.txt > one.list\n"
+	         "doubling-chain-seed -c one.list",
+	         0, "a.txt: OK\n", ""},
+	        // As the checksum tools read their lists: one carriage
+	        // return before the line feed is a list written on Windows,
+	        // and blank lines and comments are passed over. Elsewhere a
+	        // carriage return is the name's own.
+	        {"a list from Windows",
+	         list("1797595200 1000 a.txt\r\n1797600000 100 b.txt\r\n") +
+	             "doubling-chain-seed -c l.list",
+	         0, "a.txt: OK\nb.txt: OK\n", ""},
+	        {"comments and blank lines",
+	         list("# made today\n\n1797595200 1000 a.txt\n\n#\n") +
+	             "doubling-chain-seed -c l.list",
+	         0, "a.txt: OK\n", ""},
+	        {"a carriage return in a name",
+	         list("1797700000 10 cr\rname.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         0, "\\cr\\rname.txt: OK\n", ""},
+	        {"only comments",
+	         list("# nothing\n\n") + "doubling-chain-seed -c l.list", 2, "",
+	         tool + "l.list: no lines to check\n"},
 	        {"a wrong second",
 	         list("1797595201 1000 a.txt\n") +
 	             "doubling-chain-seed -c l.list",
 	         1, "a.txt: FAILED\n",
-	         tool + "a.txt: line 1 differs from the graph of second "
-	                "1797595201\n"},
+	         tool +
+	             "a.txt: line 1 differs from the graph of second "
+	             "1797595201: it holds \"v1 v2 79\" where the graph "
+	             "has \"v1 v2 73\"\n" +
+	             one_failed},
 	        {"a wrong count",
 	         list("1797595200 999 a.txt\n1797600000 100 b.txt\n") +
 	             "doubling-chain-seed -c l.list",
 	         1, "a.txt: FAILED\nb.txt: OK\n",
-	         tool + "a.txt: it is the graph of second 1797595200 on 1000 "
-	                "vertices, not 999\n"},
+	         tool +
+	             "a.txt: it is the graph of second 1797595200 on 1000 "
+	             "vertices, not 999\n" +
+	             warning + "1 of 2 listed graphs FAILED\n"},
 	        {"altered, cut short, longer",
 	         list("1797595200 1000 altered.txt\n1797595200 1000 cut.txt\n"
 	              "1797595200 1000 longer.txt\n") +
 	             "doubling-chain-seed -c l.list",
 	         1,
 	         "altered.txt: FAILED\ncut.txt: FAILED\nlonger.txt: FAILED\n",
-	         tool +
-	             "altered.txt: line 500 differs from the graph of second "
-	             "1797595200\n" +
-	             tool +
+	         tool + "altered.txt: " + altered + "\n" + tool +
 	             "cut.txt: cut short after line 5000 of the graph of "
-	             "second "
-	             "1797595200\n" +
+	             "second 1797595200\n" +
 	             tool +
 	             "longer.txt: goes on after line 8977, the end of the "
-	             "graph "
-	             "of second 1797595200 on 1000 vertices\n"},
+	             "graph of second 1797595200 on 1000 vertices\n" +
+	             warning + "3 of 3 listed graphs FAILED\n"},
+	        {"--quiet",
+	         list("1797595200 1000 altered.txt\n1797595200 1000 a.txt\n") +
+	             "doubling-chain-seed -c --quiet l.list",
+	         1, "altered.txt: FAILED\n",
+	         tool + "altered.txt: " + altered + "\n" + warning +
+	             "1 of 2 listed graphs FAILED\n"},
+	        {"--quiet, all whole",
+	         "doubling-chain-seed --quiet -c graphs.list", 0, "", ""},
+	        // The status alone: what cannot be read is still said.
+	        {"--status",
+	         list("1797595200 1000 altered.txt\n1797595200 1000 a.txt\n") +
+	             "doubling-chain-seed -c --status l.list",
+	         1, "", ""},
+	        {"--status, a missing file",
+	         list("1797595200 1000 missing\n1797595200 1000 a.txt\n") +
+	             "doubling-chain-seed --check --status l.list",
+	         2, "", tool + "missing: No such file or directory\n"},
+	        {"--status, all whole",
+	         "doubling-chain-seed --status -c graphs.list", 0, "", ""},
 	        {"a missing file",
 	         list("1797595200 1000 missing\n1797600000 100 b.txt\n") +
 	             "doubling-chain-seed -c l.list",
 	         2, "missing: FAILED\nb.txt: OK\n",
-	         tool + "missing: No such file or directory\n"},
+	         tool + "missing: No such file or directory\n" + warning +
+	             "1 of 2 listed graphs FAILED\n"},
+	        {"a missing file with a newline",
+	         list("\\1797595200 1000 no\\nsuch\n") +
+	             "doubling-chain-seed -c l.list",
+	         2, "\\no\\nsuch: FAILED\n",
+	         tool + "no\\nsuch: No such file or directory\n" + one_failed},
 	        // Every bound of a line: S and N at their highest and one
-	        // past, no sign, a name, escapes \\ and \n only. A second
+	        // past, no sign, a name, escapes \\, \n and \r only. A second
 	        // space would start the name.
 	        {"lines that are not S N FILE",
 	         list("x 1000 a.txt\n1797595200 1000\n1797595200 1000 \n"
 	              "1797595200  a.txt\n4294967296 10 a.txt\n"
 	              "1797595200 2147483648 a.txt\n+5 10 a.txt\n"
 	              "\\1797595200 10 bad\\q.txt\n"
+	              "\\1797595200 10 bad\\\n"
 	              "4294967295 2147483647 a.txt\n"
 	              "1797600000 100 b.txt\n") +
 	             "doubling-chain-seed -c l.list",
@@ -180,9 +253,13 @@ TEST(Seed, CheckAList)
 	             "l.list: line 4" + bad_line + tool + "l.list: line 5" +
 	             bad_line + tool + "l.list: line 6" + bad_line + tool +
 	             "l.list: line 7" + bad_line + tool + "l.list: line 8" +
-	             bad_line + tool +
+	             bad_line + tool + "l.list: line 9" + bad_line + tool +
 	             "a.txt: line 1 differs from the graph of second "
-	             "4294967295\n"},
+	             "4294967295: it holds \"v1 v2 79\" where the graph has "
+	             "\"v1 v2 808\"\n" +
+	             warning +
+	             "1 of 2 listed graphs FAILED, and 9 lines are not "
+	             "\"SECOND N FILE\"\n"},
 	        {"2 over 1",
 	         list("1797595200 999 a.txt\nnonsense\n") +
 	             "doubling-chain-seed -c l.list",
@@ -190,15 +267,36 @@ TEST(Seed, CheckAList)
 	         tool +
 	             "a.txt: it is the graph of second 1797595200 on 1000 "
 	             "vertices, not 999\n" +
-	             tool + "l.list: line 2" + bad_line},
+	             tool + "l.list: line 2" + bad_line + warning +
+	             "1 of 1 listed graphs FAILED, and 1 line is not "
+	             "\"SECOND N FILE\"\n"},
+	        {"a list name with a newline",
+	         list("nonsense\n") + "mv l.list $'new\\nl.list'\n" +
+	             "doubling-chain-seed -c $'new\\nl.list'",
+	         2, "",
+	         tool + "new\\nl.list: line 1" + bad_line + warning +
+	             "1 line is not \"SECOND N FILE\"\n"},
 	        // Standard input holds the list, so a - in it is read
 	        // already.
 	        {"standard input as list and file",
 	         "echo '1797595200 1000 -' | doubling-chain-seed -c", 2,
 	         "-: FAILED\n",
-	         tool + "standard input: read already, as an earlier \"-\"\n"},
+	         tool + "standard input: read already, as an earlier \"-\"\n" +
+	             one_failed},
+	        // Closed, standard input is not taken for the list opened.
+	        {"standard input closed, as a file",
+	         list("1797595200 1000 -\n") +
+	             "doubling-chain-seed -c l.list <&-",
+	         2, "-: FAILED\n",
+	         tool + "standard input: Bad file descriptor\n" + one_failed},
+	        {"standard input closed, as the list",
+	         "doubling-chain-seed -c <&-", 2, "",
+	         tool + "standard input: Bad file descriptor\n"},
 	        {"an empty list", "doubling-chain-seed -c empty.list", 2, "",
 	         tool + "empty.list: no lines to check\n"},
+	        {"an empty standard input",
+	         "doubling-chain-seed -c - < /dev/null", 2, "",
+	         tool + "standard input: no lines to check\n"},
 	        {"no list", "doubling-chain-seed -c nothing.list", 2, "",
 	         tool + "nothing.list: No such file or directory\n"},
 	        // With the second given, graphs too small to tell it are
@@ -211,14 +309,35 @@ TEST(Seed, CheckAList)
 	         1,
 	         "empty.txt: OK\nempty.txt: OK\ntwo.txt: OK\nthree.txt: OK\n"
 	         "three.txt: FAILED\n",
-	         tool + "three.txt: it is the graph of second 1797595200 on 3 "
-	                "vertices, not 2\n"},
+	         tool +
+	             "three.txt: it is the graph of second 1797595200 on 3 "
+	             "vertices, not 2\n" +
+	             warning + "1 of 5 listed graphs FAILED\n"},
 	        {"counts below 4 from a pipe",
 	         list("1797595200 3 -\n") +
 	             "cat three.txt | doubling-chain-seed -c l.list\n" +
 	             list("1797595200 0 -\n") +
 	             "doubling-chain-seed -c l.list < /dev/null",
 	         0, "-: OK\n-: OK\n", ""},
+	        {"an empty pipe for 2 vertices",
+	         list("1797595200 2 -\n") +
+	             "doubling-chain-seed -c l.list < /dev/null",
+	         1, "-: FAILED\n",
+	         tool +
+	             "standard input: cut short after line 0 of the graph "
+	             "of second 1797595200\n" +
+	             one_failed},
+	        // A graph on 3 vertices and a line more, whose count the list
+	        // gives.
+	        {"a line past the end",
+	         "{ cat three.txt; echo 'v9 v9 9'; } > more.txt\n" +
+	             list("1797595200 3 more.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         1, "more.txt: FAILED\n",
+	         tool +
+	             "more.txt: goes on after line 3, the end of the graph "
+	             "of second 1797595200 on 3 vertices\n" +
+	             one_failed},
 	    });
 }
 

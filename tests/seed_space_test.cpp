@@ -2,6 +2,7 @@
 #include "seed_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace
 {
@@ -32,82 +33,103 @@ TEST(SeedSpace, AnswersLateInTheOrder)
 		Scratch dir;
 		std::string path =
 		    graph_file(dir, expected(1000, c.second), c.mtime);
-		Result r = seed({path}, "/dev/null", 300);
-		EXPECT_TRUE(r.exited(0)) << c.second << " " << r.err;
-		EXPECT_EQ(r.out, std::to_string(c.second) + " 1000\n");
-		EXPECT_EQ(r.err, "");
+		expect_run(seed({path}, "/dev/null", 300), 0,
+		           std::to_string(c.second) + " 1000\n", "",
+		           std::to_string(c.second));
 	}
 }
 
 // The graph of the fixture second with line k's weight changed (line 1's
-// 79 made 80).
+// 79 made 80), or line k lost.
 std::string
-weight_changed(size_t k)
+weight_changed(size_t k, bool lost = false)
 {
 	std::vector<std::string> v = lines(expected(1000, fixture_second));
-	v[k - 1] = other_weight(v[k - 1]);
+	if (lost)
+		v.erase(v.begin() + long(k) - 1);
+	else
+		v[k - 1] = other_weight(v[k - 1]);
 	return joined(v);
 }
 
 const std::string no_second = ": no second from 0 to 4294967295 draws the "
                               "weights of its first 4 lines";
 
-// One of the first 16 weights changed: no second draws them all, so the
-// search of the whole space is followed by one for the first four alone.
-// Where those still tell the second, the check says which line differs;
-// where one of them is changed too, no second wrote the graph.
+// One of the first 16 weights changed, or a line among them lost: no
+// second draws them all, so the search of the whole space answers with
+// the first seed that draws the first four. Where they still tell the
+// second, the check says which line differs; where one of them is changed
+// too, no second wrote the graph.
 TEST(SeedSpace, WeightsChangedInTheFirstLines)
 {
+	const std::string differs =
+	    ": line %s differs from the graph of second 1797595200: it holds ";
+	auto at = [&](const char *line) {
+		std::string s = differs;
+		return s.replace(s.find("%s"), 2, line);
+	};
 	const struct {
 		size_t line;
+		bool lost;
 		std::string says;
 	} cases[] = {
-	    {1, no_second},
-	    {4, no_second},
-	    {5, ": line 5 differs from the graph of second 1797595200"},
-	    {10, ": line 10 differs from the graph of second 1797595200"},
-	    {16, ": line 16 differs from the graph of second 1797595200"},
+	    {1, false, no_second},
+	    {4, false, no_second},
+	    {5, false,
+	     at("5") + "\"v1 v17 18\" where the graph has \"v1 v17 17\" or "
+	               "\"v2 v3 17\""},
+	    {10, false,
+	     at("10") + "\"v1 v513 230\" where the graph has \"v1 v513 "
+	                "229\" or \"v2 v3 229\""},
+	    {16, false,
+	     at("16") + "\"v2 v34 379\" where the graph has \"v2 v34 378\""},
+	    {16, true,
+	     at("16") + "\"v2 v66 417\" where the graph has \"v2 v34 378\""},
 	};
 	for (auto &c : cases) {
 		Scratch dir;
-		std::string path =
-		    graph_file(dir, weight_changed(c.line), fixture_time);
-		Result r = seed({path}, "/dev/null", 300);
-		EXPECT_TRUE(r.exited(1)) << c.line << " " << r.err;
-		EXPECT_EQ(r.out, "") << c.line;
-		EXPECT_EQ(r.err,
-		          "doubling-chain-seed: " + path + c.says + "\n");
+		std::string path = graph_file(
+		    dir, weight_changed(c.line, c.lost), fixture_time);
+		expect_run(seed({path}, "/dev/null", 300), 1, "",
+		           "doubling-chain-seed: " + path + c.says + "\n",
+		           std::to_string(c.line));
 	}
 }
 
 // With standard error a terminal, and standard output not, a search that
-// takes seconds (held to two CPUs) says how far it has come, then clears
-// the line before its message.
+// takes seconds (held to two CPUs) says how far it has come, from 0 to
+// 100 % once however it ends, then clears the line, as wide as it was,
+// before its message.
 TEST(SeedSpace, ProgressOnATerminal)
 {
 	Scratch dir;
 	std::string path = graph_file(dir, weight_changed(1), fixture_time);
-	Options opt;
-	opt.program = DOUBLING_CHAIN_SEED;
-	opt.args = {path};
+	Options opt = seed_options({path}, "/dev/null", 300);
 	opt.out_to = dir / "answer";
 	opt.err_on_terminal = true;
 	opt.cpus = 2;
-	opt.timeout_seconds = 300;
 	Result r = run(opt);
 	EXPECT_TRUE(r.exited(1)) << r.err;
 	EXPECT_EQ(r.out, "");
-	const std::string shown = "\rdoubling-chain-seed: searched ";
-	size_t at = r.err.find(shown);
-	ASSERT_NE(at, std::string::npos) << r.err;
-	EXPECT_NE(r.err.find("% of the 2^32 seeds", at), std::string::npos)
-	    << r.err;
+	const std::regex shown("\rdoubling-chain-seed: searched ([0-9]+)% of "
+	                       "the 2\\^32 seeds *");
+	int last = -1;
+	size_t widest = 0, end = 0;
+	for (std::sregex_iterator m(r.err.begin(), r.err.end(), shown), none;
+	     m != none; ++m) {
+		int percent = std::stoi((*m)[1]);
+		EXPECT_GE(percent, last) << r.err;
+		EXPECT_LE(percent, 100) << r.err;
+		last = percent;
+		widest = std::max(widest, size_t(m->length()) - 1);
+		end = size_t(m->position() + m->length());
+	}
+	ASSERT_GE(last, 0) << r.err;
 	// The terminal ends each line with a carriage return too.
-	const std::string end = "\r" + std::string(60, ' ') + "\r" +
-	                        "doubling-chain-seed: " + path + no_second +
-	                        "\r\n";
-	ASSERT_GE(r.err.size(), end.size()) << r.err;
-	EXPECT_EQ(r.err.substr(r.err.size() - end.size()), end) << r.err;
+	EXPECT_EQ(r.err.substr(end), "\r" + std::string(widest, ' ') + "\r" +
+	                                 "doubling-chain-seed: " + path +
+	                                 no_second + "\r\n")
+	    << r.err;
 }
 
 } // namespace

@@ -1,0 +1,95 @@
+// The grammar of an edge line and the chain's order, held directly to the
+// graph on 10 vertices, whose bounds the order's own comment works out.
+#include "chain-order.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace
+{
+
+using chain_order::Order;
+using chain_order::Shape;
+
+TEST(ChainOrder, TheBoundsOfTheGraphOnTenVertices)
+{
+	const struct {
+		long long src, dst, lo, hi;
+	} lines[] = {
+	    {1, 2, 2, INT_MAX}, {1, 3, 3, INT_MAX}, {1, 5, 5, INT_MAX},
+	    {1, 9, 9, INT_MAX}, {2, 3, 9, 16},      {2, 4, 9, 16},
+	    {2, 6, 9, 16},      {2, 10, 10, 16},    {3, 4, 10, 16},
+	    {3, 5, 10, 16},     {3, 7, 10, 16},     {4, 5, 10, 10},
+	    {4, 6, 10, 10},     {4, 8, 10, 10},     {5, 6, 10, 10},
+	    {5, 7, 10, 10},     {5, 9, 10, 10},     {6, 7, 10, 10},
+	    {6, 8, 10, 10},     {6, 10, 10, 10},    {7, 8, 10, 10},
+	    {7, 9, 10, 10},     {8, 9, 10, 10},     {8, 10, 10, 10},
+	    {9, 10, 10, 10},
+	};
+	// After which lines a move may come next (a count still allowed ends
+	// the source there), the count is known with the source done (the
+	// rest is the writer's), and the lines are a whole graph.
+	const std::set<int> moves = {2, 3, 4, 7, 8, 11, 14, 17, 20, 22, 24},
+	                    known = {14, 17, 20, 22, 24, 25}, whole = {1, 25};
+	Order order;
+	int k = 0;
+	for (auto &l : lines) {
+		k++;
+		if (l.src == order.i) {
+			ASSERT_TRUE(order.can_step()) << "line " << k;
+			ASSERT_EQ(order.next_step(), l.dst) << "line " << k;
+			order.step();
+		} else {
+			ASSERT_EQ(l.src, order.i + 1) << "line " << k;
+			ASSERT_EQ(l.dst, order.i + 2) << "line " << k;
+			ASSERT_TRUE(order.can_move()) << "line " << k;
+			order.move();
+		}
+		EXPECT_EQ(order.lo, l.lo) << "line " << k;
+		EXPECT_EQ(order.hi, l.hi) << "line " << k;
+		EXPECT_EQ(order.can_move(), moves.count(k) == 1)
+		    << "line " << k;
+		EXPECT_EQ(order.known(), known.count(k) == 1) << "line " << k;
+		EXPECT_EQ(order.whole(), whole.count(k) == 1) << "line " << k;
+		EXPECT_EQ(chain_order::next_of(order, 10) ==
+		              chain_order::Next::end,
+		          k == 25)
+		    << "line " << k;
+	}
+	EXPECT_FALSE(order.can_step());
+}
+
+TEST(ChainOrder, WhatAnEdgeLineIs)
+{
+	const struct {
+		std::string text;
+		Shape shape;
+		size_t stop; // where the reading stops
+	} cases[] = {
+	    {"v1 v2 79\n", Shape::edge, 9},
+	    {"v2147483646 v2147483647 999\n", Shape::edge, 28},
+	    {"v2147483648 v2 5\n", Shape::bad, 10}, // past INT_MAX
+	    {"v1 v2 79", Shape::cut, 8},
+	    {"v1 v", Shape::cut, 4},
+	    {"", Shape::cut, 0},
+	    {"v1 v2 79\r\n", Shape::bad, 8},
+	    {"v01 v2 5\n", Shape::bad, 1},
+	    {"v1 v+2 5\n", Shape::bad, 4},
+	    {"v1  v2 5\n", Shape::bad, 3},
+	    {"v1 v2 5 \n", Shape::bad, 7},
+	    {"x1 v2 5\n", Shape::bad, 0},
+	    {"v1 v2 0\n", Shape::bad, 6},
+	};
+	for (auto &c : cases) {
+		const char *p = c.text.data();
+		long long num[3];
+		EXPECT_EQ(
+		    chain_order::parse(p, c.text.data() + c.text.size(), num),
+		    c.shape)
+		    << c.text;
+		EXPECT_EQ(size_t(p - c.text.data()), c.stop) << c.text;
+	}
+}
+
+} // namespace

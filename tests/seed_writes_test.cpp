@@ -1,0 +1,79 @@
+// A failed write is never a success: in every form, doubling-chain-seed
+// ends with "write error" and its reason, status 2, or by SIGPIPE where
+// the reader of a pipe has gone and the signal keeps its default action,
+// as in any pipeline.
+#include "seed_fixtures.h"
+
+#include <csignal>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(SeedWrites, EveryFormSaysAFailedWrite)
+{
+	Scratch dir;
+	const std::string g =
+	    graph_file(dir, expected(10, fixture_second), fixture_time,
+	               "graph-with-a-long-name");
+	write_file(dir / "one.list", "1797595200 10 " + g + "\n");
+	std::string many;
+	for (int k = 0; k < 300; k++)
+		many += "1797595200 10 " + g + "\n";
+	write_file(dir / "many.list", many);
+	// Past the 4096 bytes of a stdio buffer: 100 lines of a name each.
+	std::vector<std::string> hundred(100, g);
+	const struct {
+		const char *form;
+		std::vector<std::string> args;
+	} forms[] = {
+	    {"the second of one file", {g}},
+	    {"-H", {"-H", g}},
+	    {"two files", {g, g}},
+	    {"a hundred files", hundred},
+	    {"a list", {"-c", dir / "one.list"}},
+	    {"a list past the buffer", {"-c", dir / "many.list"}},
+	    {"--version", {"--version"}},
+	    {"--help", {"--help"}},
+	    // The small graph fails only at the last write.
+	    {"--make, a small graph", {"--make", "1797595200", "10"}},
+	    {"--make", {"--make", "1797595200", "100000"}},
+	};
+	const struct {
+		const char *to;
+		bool sigpipe_ignored;
+		int err; // 0: SIGPIPE ends it
+	} targets[] = {
+	    {"/dev/full", false, ENOSPC},
+	    {"-", false, EBADF},
+	    {"", true, EPIPE},
+	    {"", false, 0},
+	};
+	for (auto &f : forms) {
+		for (auto &t : targets) {
+			Options opt = seed_options(f.args);
+			opt.out_to = t.to;
+			opt.reader_gone = *t.to == '\0';
+			opt.ignore_sigpipe = t.sigpipe_ignored;
+			Result r = run(opt);
+			std::string what =
+			    std::string(f.form) + " into " +
+			    (*t.to ? t.to : "a pipe") +
+			    (t.sigpipe_ignored ? ", SIGPIPE ignored" : "");
+			if (t.err == 0) {
+				EXPECT_TRUE(r.killed_by(SIGPIPE))
+				    << what << ": " << r.status << " " << r.err;
+				EXPECT_EQ(r.err, "") << what;
+				continue;
+			}
+			expect_run(
+			    r, 2, "",
+			    std::string("doubling-chain-seed: write error: ") +
+			        strerror(t.err) + "\n",
+			    what);
+		}
+	}
+}
+
+} // namespace
