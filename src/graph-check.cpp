@@ -328,21 +328,29 @@ struct Check {
 		            line + 1, seed);
 	}
 
-	// Compares a run of lines that the writer or the steps made with
-	// the input at its position, and moves past it when they are the
-	// same; else fails with the message for it. A run may end within a
-	// line, whose rest then follows it in memory.
-	bool compare(const char *want, size_t len)
+	// Compares a run of lines that the writer or the steps made, made of
+	// them when that is known, with the input at its position, and moves
+	// past it when they are the same; else fails with the message for
+	// it. A run may end within a line, whose rest then follows it in
+	// memory.
+	__attribute__((always_inline)) bool
+	compare(const char *want, size_t len, long long made = -1)
 	{
 		size_t have = input::ready(len);
 		const char *got = input::at();
 		if (have >= len && std::memcmp(got, want, len) == 0) {
-			line += lines_in(want, len);
-			const char *nl = (const char *)memrchr(want, '\n', len);
-			if (nl)
-				tail.assign(nl + 1, want + len);
-			else
-				tail.append(want, len);
+			line += made >= 0 ? made : lines_in(want, len);
+			// Only a block of the writer's ends within a line.
+			if (want[len - 1] == '\n') {
+				tail.clear();
+			} else {
+				const char *nl =
+				    (const char *)memrchr(want, '\n', len);
+				if (nl)
+					tail.assign(nl + 1, want + len);
+				else
+					tail.append(want, len);
+			}
 			input::skip(len);
 			return true;
 		}
@@ -430,13 +438,15 @@ Check::run()
 			char run[chain::max_steps * chain::longest_line +
 			         chain::over_copy];
 			char *r = run;
-			while (order.can_step() &&
-			       order.next_step() <= order.lo) {
+			int made = 0;
+			for (;
+			     order.can_step() && order.next_step() <= order.lo;
+			     made++) {
 				r = lines.line(r, order.steps,
 				               chain::weight(std::rand()));
 				order.step();
 			}
-			compare(run, size_t(r - run));
+			compare(run, size_t(r - run), made);
 			continue;
 		}
 		// No line is longer than longest_line, so with that many
@@ -459,7 +469,6 @@ Check::run()
 			}
 			end_with(cut_after());
 		}
-		tail.clear();
 		unsigned wt = chain::weight(std::rand());
 		size_t step_len = 0, move_len = 0;
 		if (order.can_step()) {

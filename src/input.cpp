@@ -20,11 +20,10 @@ static struct {
 	off_t start = 0;
 	off_t size = -1; // of a regular file, from its start; else -1
 	time_t made = 0;
-	char buf[chain::block];
-	size_t pos = 0, end = 0;
-	bool eof = false;
-	unsigned long long consumed = 0; // bytes read before buf
+	unsigned long long consumed = 0; // bytes read before the buffer
 } in;
+
+Buffer buffer;
 
 bool
 claim_standard_input()
@@ -39,8 +38,8 @@ open(const char *operand)
 {
 	bool standard = std::strcmp(operand, "-") == 0;
 	in.name = standard ? "standard input" : operand;
-	in.pos = in.end = 0;
-	in.eof = false;
+	buffer.pos = buffer.end = 0;
+	buffer.eof = false;
 	in.consumed = 0;
 	in.fd = -1;
 	if (standard && !claim_standard_input())
@@ -106,7 +105,7 @@ size()
 static void
 show_progress()
 {
-	double at = double(in.consumed + in.end);
+	double at = double(in.consumed + buffer.end);
 	if (in.size > 0)
 		status_line::show(
 		    "checked %.0f%% of %s", 100.0 * at / double(in.size),
@@ -117,58 +116,39 @@ show_progress()
 }
 
 size_t
-ready(size_t want)
+fill(size_t want)
 {
-	if (in.end - in.pos >= want || in.eof)
-		return in.end - in.pos;
-	std::memmove(in.buf, in.buf + in.pos, in.end - in.pos);
-	in.consumed += in.pos;
-	in.end -= in.pos;
-	in.pos = 0;
-	while (in.end < want && !in.eof) {
+	Buffer &b = buffer;
+	std::memmove(b.bytes, b.bytes + b.pos, b.end - b.pos);
+	in.consumed += b.pos;
+	b.end -= b.pos;
+	b.pos = 0;
+	while (b.end < want && !b.eof) {
 		ssize_t got =
-		    read(in.fd, in.buf + in.end, sizeof in.buf - in.end);
+		    read(in.fd, b.bytes + b.end, sizeof b.bytes - b.end);
 		if (got < 0 && errno == EINTR)
 			continue;
 		if (got < 0)
 			fail(2, "%s", std::strerror(errno));
-		in.eof = got == 0;
-		in.end += size_t(got);
+		b.eof = got == 0;
+		b.end += size_t(got);
 	}
 	if (status_line::on())
 		show_progress();
-	return in.end;
-}
-
-const char *
-at()
-{
-	return in.buf + in.pos;
-}
-
-void
-skip(size_t len)
-{
-	in.pos += len;
-}
-
-bool
-ended()
-{
-	return in.eof;
+	return b.end;
 }
 
 void
 rewind()
 {
 	if (in.consumed == 0) {
-		in.pos = 0;
+		buffer.pos = 0;
 		return;
 	}
 	if (lseek(in.fd, in.start, SEEK_SET) < 0)
 		fail(2, "%s", std::strerror(errno));
-	in.pos = in.end = 0;
-	in.eof = false;
+	buffer.pos = buffer.end = 0;
+	buffer.eof = false;
 	in.consumed = 0;
 }
 

@@ -35,14 +35,45 @@ int fd();
 off_t start();
 off_t size();
 
+// The buffer, inline below: the check asks for every line.
+struct Buffer {
+	char bytes[chain::block];
+	size_t pos = 0, end = 0;
+	bool eof = false;
+};
+extern Buffer buffer;
+
+size_t fill(size_t want);
+
 // Makes at least want bytes ready at the read position, unless the input
 // ends first, and returns how many are ready; want is at most a block.
-size_t ready(size_t want);
+inline size_t
+ready(size_t want)
+{
+	if (buffer.end - buffer.pos >= want || buffer.eof)
+		return buffer.end - buffer.pos;
+	return fill(want);
+}
+
 // The bytes ready, and the move past len of them.
-const char *at();
-void skip(size_t len);
+inline const char *
+at()
+{
+	return buffer.bytes + buffer.pos;
+}
+
+inline void
+skip(size_t len)
+{
+	buffer.pos += len;
+}
+
 // Whether the input has ended: what is ready is all there is.
-bool ended();
+inline bool
+ended()
+{
+	return buffer.eof;
+}
 
 // Back to the start of a regular file; or, where nothing has been skipped
 // past the first block, to the start of that block.

@@ -139,8 +139,9 @@ expect_cases(const std::vector<Case> &cases)
 		// Where both forms name the line of a told second, they agree.
 		if (!c.says.empty() &&
 		    c.says.find(" or ") == std::string::npos &&
-		    c.says.find(of) != std::string::npos)
+		    c.says.find(of) != std::string::npos) {
 			EXPECT_EQ(says, c.says) << c.what;
+		}
 		const std::string verdict =
 		    status == 0 ? ": OK\n" : ": FAILED\n";
 		const std::string warning =
