@@ -76,14 +76,18 @@ struct Lines {
 	char dst[max_steps][over_copy] = {};
 	unsigned char dst_len[max_steps] = {};
 
-	Lines()
+	// Ready for the lines from step k of source i on: the destinations
+	// of the steps below k are source i's, those of the others the
+	// source before's, as the bump of each step makes them.
+	explicit Lines(long long i = 1, int k = 0)
 	{
-		for (int k = 0; k < max_steps; k++) {
+		for (int s = 0; s < max_steps; s++) {
+			long long d = i + (1LL << s) - (s >= k);
 			char *end =
-			    std::to_chars(dst[k], dst[k] + over_copy, 1L << k)
-			        .ptr;
-			dst_len[k] = (unsigned char)(end - dst[k]);
+			    std::to_chars(dst[s], dst[s] + over_copy, d).ptr;
+			dst_len[s] = (unsigned char)(end - dst[s]);
 		}
+		source(int(i));
 	}
 
 	// "v", up to 10 digits, then " v": 13 bytes, which the
@@ -128,28 +132,33 @@ constexpr size_t block = 1 << 16;
 constexpr size_t slack = 1024;
 static_assert(slack >= max_steps * longest_line + over_copy);
 
-// Makes the lines of the sources first to n - 1 of the graph on n vertices,
-// each weight from the next value of rand(), with lines as the sources
-// before first left it, and hands them on to put(bytes, length) in whole
-// blocks, then the rest; a block may end within a line, and then the rest
-// of that line follows it in memory. Stops when put returns false, and
-// returns false.
-template <class Put>
+// Makes the lines of the graph on n vertices from step step of source first
+// up to source last, not included, each weight from the next value draw()
+// gives, with lines as the line before left it, and hands them on to
+// put(bytes, length) in whole blocks, then the rest; a block may end
+// within a line, and then the rest of that line follows it in memory.
+// Stops when put returns false, and returns false.
+template <class Draw, class Put>
 inline bool
-emit(int n, int first, Lines &lines, Put put)
+emit(int n, int first, int step, int last, Lines &lines, Draw draw, Put put)
 {
 	// Static, not on the stack, where a small stack limit would kill the
 	// run.
 	static char buf[block + slack];
 	char *p = buf;
+	int i = first;
+	// The rest of a source begun, its steps from step up to n - i.
+	for (int k = step; k > 0 && i < last && i + (1LL << k) <= n; k++)
+		p = lines.line(p, k, weight(draw()));
+	i += step > 0;
 	// The step is 64-bit so that counts above 2^30 neither overflow nor
 	// end early; i stops short of n because vertex n has no edge forward,
 	// and so i++ never passes INT_MAX.
-	for (int i = first; i < n; i++) {
+	for (; i < last; i++) {
 		lines.source(i);
 		int k = 0;
 		for (long long delta = 1; i + delta <= n; delta *= 2, k++)
-			p = lines.line(p, k, weight(std::rand()));
+			p = lines.line(p, k, weight(draw()));
 		if (size_t(p - buf) >= block) {
 			if (!put(buf, block))
 				return false;
@@ -159,6 +168,86 @@ emit(int n, int first, Lines &lines, Put put)
 		}
 	}
 	return put(buf, size_t(p - buf));
+}
+
+// The whole graph on n vertices from source first on, with the C
+// library's rand().
+template <class Put>
+inline bool
+emit(int n, int first, Lines &lines, Put put)
+{
+	return emit(
+	    n, first, 0, n, lines, [] { return std::rand(); }, put);
+}
+
+// The lines of the sources from n - d on of the graph on n vertices: each
+// source s has one for each power of two up to n - s, so these are the
+// bit lengths of 1 to d, added up.
+constexpr long long
+lines_within(long long d)
+{
+	long long sum = 0;
+	for (int b = 1; b < 63 && (1LL << (b - 1)) <= d; b++) {
+		long long hi = d < (1LL << b) - 1 ? d : (1LL << b) - 1;
+		sum += b * (hi - (1LL << (b - 1)) + 1);
+	}
+	return sum;
+}
+
+// The lines of the graph on n vertices, and those before source i there,
+// for i from 1 to n.
+constexpr long long
+lines_of(long long n)
+{
+	return n < 2 ? 0 : lines_within(n - 1);
+}
+
+constexpr long long
+lines_before(long long n, long long i)
+{
+	return lines_of(n) - lines_within(n - i);
+}
+
+static_assert(lines_of(10) == 25 && lines_of(100) == 573);
+static_assert(lines_of(2147483647) == 64424509410LL);
+
+// Where line x, counted from 0, of the graph on n vertices is: its source
+// *i and step *k; x must be below lines_of(n).
+inline void
+line_at(long long n, long long x, long long *i, int *k)
+{
+	long long lo = 1, hi = n - 1; // lines_before(n, lo) <= x
+	while (lo < hi) {
+		long long mid = lo + (hi - lo + 1) / 2;
+		if (lines_before(n, mid) <= x)
+			lo = mid;
+		else
+			hi = mid - 1;
+	}
+	*i = lo;
+	*k = int(x - lines_before(n, lo));
+}
+
+// Makes count lines from step *k of source *i on, of the graph on n
+// vertices, at p, each weight from draw(), with lines ready for them;
+// moves *i and *k past them and returns their end. They must be there, and
+// p must have room for count longest lines and over_copy bytes.
+template <class Draw>
+inline char *
+make_lines(int n, long long *i, int *k, long long count, Lines &lines,
+           Draw draw, char *p)
+{
+	while (count > 0) {
+		if (*k == 0)
+			lines.source(int(*i));
+		for (; count > 0 && *i + (1LL << *k) <= n; ++*k, count--)
+			p = lines.line(p, *k, weight(draw()));
+		if (*i + (1LL << *k) > n) {
+			++*i;
+			*k = 0;
+		}
+	}
+	return p;
 }
 
 // Writes the graph on n vertices to standard output, each weight from the

@@ -11,6 +11,8 @@
 #include "chain.h"
 #include "graph-check.h"
 #include "input.h"
+#include "jobs.h"
+#include "make.h"
 #include "messages.h"
 #include "seed-search.h"
 
@@ -62,10 +64,11 @@ close_stdout()
 usage(int status)
 {
 	FILE *to = status == 0 ? stdout : stderr;
-	std::fputs("usage: doubling-chain-seed [-H] [FILE]...\n"
-	           "       doubling-chain-seed --check [--quiet | --status] "
-	           "[LIST]...\n"
-	           "       doubling-chain-seed --make SECOND N\n"
+	std::fputs("usage: doubling-chain-seed [-j N] [-H] [FILE]...\n"
+	           "       doubling-chain-seed [-j N] --check [--quiet | "
+	           "--status] [LIST]...\n"
+	           "       doubling-chain-seed [-j N] --make SECOND N "
+	           "[--part K/P]\n"
 	           "       doubling-chain-seed --help | --version\n",
 	           to);
 	if (status == 0) {
@@ -82,7 +85,8 @@ usage(int status)
 		    "against the graph of that second and count.\n"
 		    "With --make, write the graph that doubling-chain N "
 		    "writes when it\n"
-		    "starts in SECOND.\n"
+		    "starts in SECOND, or with --part K/P the K-th of P parts "
+		    "of it.\n"
 		    "\n"
 		    "  -c, --check          check the files that LIST names\n"
 		    "  -H, --with-filename  a line \"SECOND N FILE\" for one "
@@ -93,6 +97,11 @@ usage(int status)
 		    "standard output\n"
 		    "  -m, --make           make the graph of SECOND on N "
 		    "vertices again\n"
+		    "      --part K/P       with --make, the lines of the K-th "
+		    "of P ranges of\n"
+		    "                       sources\n"
+		    "  -j, --jobs N         at most N threads (default: one a "
+		    "CPU)\n"
 		    "  -h, --help           show this help and exit\n"
 		    "      --version        show the version and exit\n"
 		    "\n"
@@ -128,15 +137,41 @@ number(const char *what, const char *s, uint64_t most)
 	return v;
 }
 
+// A part "K/P", 1 <= K <= P, into *k and *p; false if it is not one.
+static bool
+part_of(const char *s, size_t len, uint64_t *k, uint64_t *p)
+{
+	const char *slash = std::find(s, s + len, '/');
+	return slash < s + len &&
+	       whole_number(s, size_t(slash - s), INT_MAX, k) &&
+	       whole_number(slash + 1, size_t(s + len - slash - 1), INT_MAX,
+	                    p) &&
+	       *k >= 1 && *k <= *p;
+}
+
+// The sources of part k of p of the graph on n vertices: from the first
+// to the last, not included, as the part's rule gives them.
+static std::pair<int, int>
+sources(uint64_t n, uint64_t k, uint64_t p)
+{
+	uint64_t first = (k - 1) * n / p + 1, last = k * n / p + 1;
+	return {int(std::min(first, n)), int(std::min(last, n))};
+}
+
 // Writes the graph that doubling-chain n writes when it starts in second,
-// with the generator's own code.
+// or the part of it that part gives.
 static int
-make(const char *second, const char *count)
+make_graph(const char *second, const char *count, const char *part)
 {
 	unsigned seed = unsigned(number("SECOND", second, UINT32_MAX));
-	int n = int(number("N", count, INT_MAX));
-	std::srand(seed);
-	if (!chain::write_graph(n))
+	uint64_t n = number("N", count, INT_MAX), k = 1, p = 1;
+	if (part && !part_of(part, std::strlen(part), &k, &p))
+		errx(2,
+		     "--part must be K/P with K from 1 to P and P from 1 to "
+		     "2147483647, not \"%s\"",
+		     escaped(part).c_str());
+	auto [first, last] = sources(n, k, p);
+	if (!make::write(seed, int(n), first, last))
 		err(2, "write error");
 	return 0;
 }
@@ -352,9 +387,11 @@ main(int argc, char *argv[])
 	hold_standard_descriptors();
 	// Each line of output as it comes, in its place among the messages.
 	std::setvbuf(stdout, nullptr, _IOLBF, 0);
-	enum { quiet = 1000, status, version }; // no short forms
+	enum { quiet = 1000, status, version, part }; // no short forms
 	static const struct option options[] = {
 	    {"check", no_argument, nullptr, 'c'},
+	    {"jobs", required_argument, nullptr, 'j'},
+	    {"part", required_argument, nullptr, part},
 	    {"with-filename", no_argument, nullptr, 'H'},
 	    {"quiet", no_argument, nullptr, quiet},
 	    {"status", no_argument, nullptr, status},
@@ -364,9 +401,26 @@ main(int argc, char *argv[])
 	    {nullptr, 0, nullptr, 0},
 	};
 	bool making = false, checking = false;
+	const char *part_given = nullptr;
+	uint64_t jobs_given = 0;
 	int c;
-	while ((c = getopt_long(argc, argv, "cHmh", options, nullptr)) != -1) {
+	while ((c = getopt_long(argc, argv, "cHj:mh", options, nullptr)) !=
+	       -1) {
 		switch (c) {
+		case 'j':
+			if (!whole_number(optarg, std::strlen(optarg), 1024,
+			                  &jobs_given) ||
+			    jobs_given == 0)
+				errx(
+				    2,
+				    "-j must be a whole number from 1 to 1024, "
+				    "not \"%s\"",
+				    escaped(optarg).c_str());
+			jobs::limit(int(jobs_given));
+			break;
+		case part:
+			part_given = optarg;
+			break;
 		case 'c':
 			checking = true;
 			break;
@@ -399,13 +453,15 @@ main(int argc, char *argv[])
 	if ((opts.quiet || opts.status) && !checking)
 		errx(2, "--%s is only for --check",
 		     opts.quiet ? "quiet" : "status");
+	if (part_given && !making)
+		errx(2, "--part is only for --make");
 	if (making) {
 		if (argc < 2)
 			errx(2, "--make needs SECOND and N");
 		if (argc > 2)
 			errx(2, "extra operand \"%s\"",
 			     escaped(argv[2]).c_str());
-		return make(argv[0], argv[1]);
+		return make_graph(argv[0], argv[1], part_given);
 	}
 	hide_differences(opts.status);
 	// No operand stands for standard input, "-".

@@ -5,10 +5,10 @@
 #include "seed-search.h"
 
 #include "chain.h"
-#include "status-line.h"
-#if DOUBLING_CHAIN_SEED_MODEL
+#include "draws.h"
+#include "jobs.h"
 #include "rand-model.h"
-#endif
+#include "status-line.h"
 
 #include <algorithm>
 #include <atomic>
@@ -17,7 +17,6 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <sched.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -137,38 +136,6 @@ search_library(Search &s)
 	}
 }
 
-#if DOUBLING_CHAIN_SEED_MODEL
-static_assert(chain::search_weights <= rand_model::output_count);
-
-// Whether the model draws what this C library draws, on the seeds where
-// glibc's seeding changes course (0, 2^31 - 1 and 2^31, the ends) and on
-// runs of seeds across them.
-bool
-model_agrees()
-{
-	const uint32_t tops[] = {63, 2147483647u + 32, 4294967295u};
-	uint32_t out[64];
-	for (uint32_t top : tops) {
-		rand_model::first_outputs(top, 64, out);
-		for (uint32_t k = 0; k < 64; k++) {
-			std::srand(top - k);
-			if (uint32_t(std::rand()) != out[k])
-				return false;
-		}
-	}
-	const uint32_t seeds[] = {0,           1,           2,
-	                          2147483646u, 2147483647u, 2147483648u,
-	                          4294967295u, 1234567890u};
-	for (uint32_t seed : seeds) {
-		std::srand(seed);
-		for (int k = 0; k < rand_model::output_count; k++)
-			if (uint32_t(std::rand()) !=
-			    rand_model::output(seed, k))
-				return false;
-	}
-	return true;
-}
-
 // The model proposes; only the C library's own srand and rand decide. The
 // caller has already matched the first weight.
 void
@@ -212,31 +179,6 @@ search_model(Search &s)
 		s.done++;
 	}
 }
-#else
-bool
-model_agrees()
-{
-	return false;
-}
-void
-search_model(Search &)
-{
-}
-#endif
-
-// The CPUs this process may run on.
-int
-cpus()
-{
-#ifdef CPU_COUNT
-	cpu_set_t set;
-	if (sched_getaffinity(0, sizeof set, &set) == 0)
-		return CPU_COUNT(&set);
-#endif
-	unsigned n = std::thread::hardware_concurrency();
-	return n > 0 ? int(n) : 1;
-}
-
 } // namespace
 
 // The model searches in a thread per CPU; where it does not draw what this
@@ -248,11 +190,11 @@ search(uint32_t start, const unsigned *weights, int count)
 	s.start = start;
 	s.weights = weights;
 	s.count = count;
-	bool model = model_agrees();
+	bool model = draws::model_fits();
 	void (*work)(Search &) = model ? search_model : search_library;
 	std::vector<std::future<void>> threads;
 	try {
-		for (int k = model ? cpus() : 1; k > 0; k--)
+		for (int k = model ? jobs::count() : 1; k > 0; k--)
 			threads.push_back(
 			    std::async(std::launch::async, work, std::ref(s)));
 	} catch (const std::system_error &) {
