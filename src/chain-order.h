@@ -104,6 +104,36 @@ struct Order {
 	}
 };
 
+// The order after the first x lines of the graph on n vertices, as taking
+// them one by one leaves it: at the last of them, step t of source s, lo
+// is the farthest destination yet and hi the least count that a source
+// before s ended below. Grouped by their number of steps b, the sources
+// before s give those at the ends of their ranges, so it takes 31 rounds,
+// not one a source.
+inline Order
+order_after(long long n, long long x)
+{
+	Order o;
+	if (x == 0)
+		return o;
+	long long s;
+	int t;
+	chain::line_at(n, x - 1, &s, &t);
+	o.i = s;
+	o.steps = t + 1;
+	o.lo = std::max(o.lo, s + (1LL << t));
+	for (int b = 1; b <= chain::max_steps; b++) {
+		// The sources with b steps: n - s' from 2^(b-1) to 2^b - 1.
+		long long from = std::max(1LL, n - (1LL << b) + 1),
+		          to = std::min(s - 1, n - (1LL << (b - 1)));
+		if (from > to)
+			continue;
+		o.lo = std::max(o.lo, to + (1LL << (b - 1)));
+		o.hi = std::min(o.hi, from + (1LL << b) - 1);
+	}
+	return o;
+}
+
 // What the graph on n vertices has after the lines that order has taken,
 // when they are its own first lines: the next step of source i, the first
 // step of source i + 1, or nothing more.

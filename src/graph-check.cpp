@@ -5,7 +5,10 @@
 
 #include "chain-order.h"
 #include "chain.h"
+#include "draws.h"
+#include "file-compare.h"
 #include "input.h"
+#include "jobs.h"
 #include "messages.h"
 #include "status-line.h"
 
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace graph_check
@@ -23,12 +27,15 @@ using chain_order::Next;
 using chain_order::Order;
 using chain_order::Shape;
 
+// What reads the first lines. To tell the second, seven bytes at least
+// are needed; with the second and count given, a first line cut short is
+// only a graph cut short; a part is held to its own lines from the first.
+enum class Reader { search, list, part };
+
 // What fails these is not this edge list at all, status 2, where a line
-// that parse() or the order rejects is an altered graph, status 1. With
-// the second and count given, a first line cut short is only a graph cut
-// short; to tell the second, seven bytes at least are needed.
+// that parse() or the order rejects is an altered graph, status 1.
 static void
-first_checks(bool cut_short_is_a_graph)
+first_checks(Reader reader)
 {
 	size_t len = input::ready(chain::block);
 	const char *p = input::at();
@@ -48,19 +55,30 @@ first_checks(bool cut_short_is_a_graph)
 			fail(2, "it is compressed with %s: read it through %s",
 			     c.format, c.reader);
 	}
-	bool starts = len >= 7 ? std::memcmp(p, "v1 v2 ", 6) == 0 &&
-	                             p[6] >= '0' && p[6] <= '9'
-	                       : cut_short_is_a_graph && input::ended() &&
-	                             std::memcmp(p, "v1 v2 ", len) == 0;
-	if (!starts)
-		fail(2, "not a doubling-chain edge list: it does not start "
-		        "with \"v1 v2 <weight>\"");
 	long long num[3];
 	const char *q = p;
-	if (chain_order::parse(q, p + len, num) == Shape::bad &&
-	    p + len - q >= 2 && q[0] == '\r' && q[1] == '\n')
+	Shape shape = chain_order::parse(q, p + len, num);
+	if (shape == Shape::bad && p + len - q >= 2 && q[0] == '\r' &&
+	    q[1] == '\n')
 		fail(2, "not a doubling-chain edge list: its first line ends "
 		        "in a carriage return, as in a copy made for Windows");
+	if (reader == Reader::part)
+		return;
+	bool starts = len >= 7 ? std::memcmp(p, "v1 v2 ", 6) == 0 &&
+	                             p[6] >= '0' && p[6] <= '9'
+	                       : reader == Reader::list && input::ended() &&
+	                             std::memcmp(p, "v1 v2 ", len) == 0;
+	if (starts)
+		return;
+	// A part of a graph starts with the first line of a source.
+	if (shape == Shape::edge && num[1] == num[0] + 1)
+		fail(2,
+		     "it starts at source %lld, with \"v%lld v%lld %lld\", as "
+		     "a part of a graph does: a part is checked with -c and a "
+		     "line \"SECOND N K/P FILE\"",
+		     num[0], num[0], num[1], num[2]);
+	fail(2, "not a doubling-chain edge list: it does not start with "
+	        "\"v1 v2 <weight>\"");
 }
 
 // Whether the unfinished last line p[0..len) can still become a line that
@@ -119,7 +137,7 @@ count_lines(long long limit)
 int
 first_weights(unsigned *weights)
 {
-	first_checks(false);
+	first_checks(Reader::search);
 	const char *p = input::at(), *stop = p + input::ready(chain::block);
 	Order order;
 	const char *line = p; // where the last line read starts
@@ -209,23 +227,25 @@ lines_in(const char *p, size_t len)
 	return n;
 }
 
-// Whether the input, from where it stands, is the graph of second seed on
-// n vertices: compared block by block with what the generator's writer
-// makes, with nothing counted, for a regular file whose count is known.
+// Whether the input, from where it stands, is the lines of the sources
+// first to last - 1 of the graph on n vertices with weights from draw:
+// compared block by block with what the generator's writer makes, with
+// nothing counted, for a regular file whose count is known, in one thread.
+template <class Draw>
 static bool
-same(unsigned seed, int n)
+same(int n, int first, int last, Draw draw)
 {
-	std::srand(seed);
-	chain::Lines lines;
-	bool same = chain::emit(n, 1, lines, [](const char *want, size_t len) {
-		// memcmp is many times faster than a search for where the
-		// difference is, which only a failure needs.
-		if (input::ready(len) < len ||
-		    std::memcmp(input::at(), want, len) != 0)
-			return false;
-		input::skip(len);
-		return true;
-	});
+	chain::Lines lines(first, 0);
+	bool same = chain::emit(
+	    n, first, 0, last, lines, draw, [](const char *want, size_t len) {
+		    // memcmp is many times faster than a search for where the
+		    // difference is, which only a failure needs.
+		    if (input::ready(len) < len ||
+		        std::memcmp(input::at(), want, len) != 0)
+			    return false;
+		    input::skip(len);
+		    return true;
+	    });
 	return same && input::ready(1) == 0;
 }
 
@@ -275,9 +295,14 @@ quoted(const std::string &bytes)
 // With a count from a list, the message is where the input stops being
 // the graph on that count, unless the input is the whole graph on another,
 // which the check goes on to find.
-struct Check {
+//
+// It starts at the input's start, or where the compare of a regular file
+// found the first line that differs, in the state it would be in there.
+// A part is compared with its lines alone.
+template <class Draw> struct Check {
 	unsigned seed;
 	long long listed; // the count the list gives, or -1
+	Draw draw;
 	// The lines so far are the listed count's own; once they are not,
 	// the message that says where.
 	bool tracking = listed >= 0;
@@ -288,9 +313,27 @@ struct Check {
 	// The bytes of the line under way that runs compared before have
 	// matched, for a message.
 	std::string tail;
+	// What the messages compare the input with, and what ends.
+	std::string of, end_of;
 
-	Check(unsigned s, long long n) : seed(s), listed(n)
+	Check(unsigned s, long long n, Draw d) : seed(s), listed(n), draw(d)
 	{
+		of = text("the graph of second %u", seed);
+	}
+
+	// From line x, the first that differs, of the graph on count
+	// vertices, whose lines before it the input has.
+	Check(unsigned s, long long n, Draw d, int count, long long x)
+	    : Check(s, n, d)
+	{
+		order = chain_order::order_after(count, x);
+		if (x > 0) {
+			long long i;
+			int k;
+			chain::line_at(count, x - 1, &i, &k);
+			lines = chain::Lines(i, k + 1);
+		}
+		line = x;
 	}
 
 	[[noreturn]] void end_with(const std::string &message) const
@@ -303,29 +346,31 @@ struct Check {
 	std::string differs(long long at, const std::string &held,
 	                    const std::string &graph) const
 	{
-		return text("line %lld differs from the graph of second %u: it "
-		            "holds %s where the graph has %s",
-		            at, seed, held.c_str(), graph.c_str());
+		return text("line %lld differs from %s: it holds %s where the "
+		            "graph has %s",
+		            at, of.c_str(), held.c_str(), graph.c_str());
 	}
 
 	std::string goes_on(long long count) const
 	{
-		return text("goes on after line %lld, the end of the graph of "
-		            "second %u on %lld vertices",
-		            line, seed, count);
+		if (!end_of.empty())
+			return text("goes on after line %lld, the end of %s",
+			            line, end_of.c_str());
+		return text("goes on after line %lld, the end of %s on %lld "
+		            "vertices",
+		            line, of.c_str(), count);
 	}
 
 	std::string cut_after() const
 	{
-		return text("cut short after line %lld of the graph of second "
-		            "%u",
-		            line, seed);
+		return text("cut short after line %lld of %s", line,
+		            of.c_str());
 	}
 
 	std::string cut_in() const
 	{
-		return text("cut short in line %lld of the graph of second %u",
-		            line + 1, seed);
+		return text("cut short in line %lld of %s", line + 1,
+		            of.c_str());
 	}
 
 	// Compares a run of lines that the writer or the steps made, made of
@@ -380,12 +425,29 @@ struct Check {
 	// n vertices; returns n when it is that graph's end.
 	int rest(int n, int first)
 	{
-		chain::emit(n, first, lines, [this](const char *w, size_t len) {
-			return compare(w, len);
-		});
+		chain::emit(n, first, 0, n, lines, std::ref(draw),
+		            [this](const char *w, size_t len) {
+			            return compare(w, len);
+		            });
 		if (input::ready(1) > 0)
 			end_with(goes_on(n));
 		return n;
+	}
+
+	// The input against the lines of a part, from step k of source i
+	// on, up to source last, not included, the part's lines before i's
+	// step k matched; first is where the part starts.
+	void part(int n, long long first, long long i, int k, int last)
+	{
+		line -= first;
+		lines = chain::Lines(i, k);
+		if (i < last)
+			chain::emit(n, int(i), k, last, lines, std::ref(draw),
+			            [this](const char *w, size_t len) {
+				            return compare(w, len);
+			            });
+		if (input::ready(1) > 0)
+			end_with(goes_on(n));
 	}
 
 	// The listed count's next line, which the input left for another
@@ -410,11 +472,10 @@ struct Check {
 	int run();
 };
 
+template <class Draw>
 int
-Check::run()
+Check<Draw>::run()
 {
-	std::srand(seed);
-	lines.source(1);
 	// The line that the next step of the source would make, and the line
 	// that a move to the next source would.
 	char step_line[chain::longest_line + chain::over_copy];
@@ -443,7 +504,7 @@ Check::run()
 			     order.can_step() && order.next_step() <= order.lo;
 			     made++) {
 				r = lines.line(r, order.steps,
-				               chain::weight(std::rand()));
+				               chain::weight(draw()));
 				order.step();
 			}
 			compare(run, size_t(r - run), made);
@@ -469,7 +530,7 @@ Check::run()
 			}
 			end_with(cut_after());
 		}
-		unsigned wt = chain::weight(std::rand());
+		unsigned wt = chain::weight(draw());
 		size_t step_len = 0, move_len = 0;
 		if (order.can_step()) {
 			step_len = size_t(
@@ -533,24 +594,48 @@ Check::run()
 	}
 }
 
+// The check of a regular file on every CPU, for a graph on count
+// vertices: nothing if it is that graph; else its first line that is not,
+// where the check line by line goes on, as it would have come there.
+static int
+compared(unsigned seed, long long listed, int count)
+{
+	file_compare::Difference d = file_compare::compare(
+	    seed, count, 0, chain::lines_of(count), jobs::count());
+	if (!d.found)
+		return count;
+	input::seek(d.offset);
+	return Check<draws::Model>(seed, listed,
+	                           draws::model_at(seed, uint64_t(d.line)),
+	                           count, d.line)
+	    .run();
+}
+
 static int
 check_whole(unsigned seed, int n)
 {
 	if (n >= 0) {
 		if (n < 2 && input::ready(1) == 0)
 			return n;
-		first_checks(true);
+		first_checks(Reader::list);
 	}
+	bool model = draws::model_fits();
 	// A regular file can be compared at once with the graph on the count
-	// given, or that its last line names, block by block. Only if it is
-	// not that graph is it read again, line by line, for the message.
+	// given, or that its last line names. Only if it is not that graph
+	// is it read again, line by line, for the message.
 	if (input::regular()) {
 		int count = n >= 0 ? n : last_count();
-		if (count >= 0 && same(seed, count))
+		if (count >= 0 && model)
+			return compared(seed, n, count);
+		if (count >= 0 &&
+		    same(count, 1, count, draws::library_at(seed, 0)))
 			return count;
 		input::rewind();
 	}
-	return Check(seed, n).run();
+	if (model)
+		return Check<draws::Model>(seed, n, draws::model_at(seed, 0))
+		    .run();
+	return Check<draws::Library>(seed, n, draws::library_at(seed, 0)).run();
 }
 
 int
@@ -560,6 +645,54 @@ check(unsigned seed, int n)
 	int count = check_whole(seed, n);
 	status_line::end();
 	return count;
+}
+
+// The lines of a part, one after another, from line x of the graph on,
+// the part's lines before it matched.
+template <class Draw>
+static void
+check_lines_of(unsigned seed, const Part &p, long long x, Draw draw)
+{
+	Check<Draw> c(seed, -1, draw);
+	c.of = text("part %d/%d of the graph of second %u on %d vertices", p.k,
+	            p.p, seed, p.n);
+	c.end_of = c.of;
+	long long first = chain::lines_before(p.n, p.first),
+	          last = chain::lines_before(p.n, p.last);
+	long long i = p.last;
+	int k = 0;
+	if (x < last)
+		chain::line_at(p.n, x, &i, &k);
+	c.line = x;
+	c.part(p.n, first, i, k, p.last);
+}
+
+void
+check_part(unsigned seed, const Part &p)
+{
+	status_line::begin();
+	long long first = chain::lines_before(p.n, p.first),
+	          last = chain::lines_before(p.n, p.last);
+	if (input::ready(1) > 0)
+		first_checks(Reader::part);
+	if (draws::model_fits()) {
+		long long x = first;
+		if (input::regular()) {
+			file_compare::Difference d = file_compare::compare(
+			    seed, p.n, first, last, jobs::count());
+			if (!d.found) {
+				status_line::end();
+				return;
+			}
+			input::seek(d.offset);
+			x = d.line;
+		}
+		check_lines_of(seed, p, x, draws::model_at(seed, uint64_t(x)));
+	} else {
+		check_lines_of(seed, p, first,
+		               draws::library_at(seed, uint64_t(first)));
+	}
+	status_line::end();
 }
 
 } // namespace graph_check

@@ -18,4 +18,13 @@ int first_weights(unsigned *weights);
 // where the input stops being that graph.
 int check(unsigned seed, int n = -1);
 
+// Part k of p of the graph on n vertices: its sources, first to last - 1.
+struct Part {
+	int n, k, p, first, last;
+};
+
+// Compares the whole input with that part of the graph of second seed;
+// fails at the first line where it stops being that part.
+void check_part(unsigned seed, const Part &part);
+
 } // namespace graph_check

@@ -152,6 +152,16 @@ rewind()
 	in.consumed = 0;
 }
 
+void
+seek(long long offset)
+{
+	if (lseek(in.fd, in.start + offset, SEEK_SET) < 0)
+		fail(2, "%s", std::strerror(errno));
+	buffer.pos = buffer.end = 0;
+	buffer.eof = false;
+	in.consumed = (unsigned long long)offset;
+}
+
 bool
 tail(char *buf, size_t len)
 {

@@ -79,6 +79,9 @@ ended()
 // past the first block, to the start of that block.
 void rewind();
 
+// To offset bytes from the start of a regular file.
+void seek(long long offset);
+
 // The last len bytes of a regular file, into buf; false if it has fewer.
 bool tail(char *buf, size_t len);
 

@@ -60,6 +60,62 @@ TEST(ChainOrder, TheBoundsOfTheGraphOnTenVertices)
 	EXPECT_FALSE(order.can_step());
 }
 
+// The order after any first lines, worked out at once, is the order that
+// takes them one by one, for every prefix of graphs small and large.
+TEST(ChainOrder, AfterTheFirstLines)
+{
+	for (long long n : {0LL, 1LL, 2LL, 3LL, 4LL, 5LL, 9LL, 10LL, 16LL, 17LL,
+	                    100LL, 1000LL, 1025LL, 4097LL, 65537LL}) {
+		Order order;
+		long long x = 0;
+		for (long long i = 1; i < n; i++)
+			for (long long d = 1; i + d <= n; d *= 2) {
+				if (d == 1 && i > 1)
+					order.move();
+				else
+					order.step();
+				x++;
+				Order at = chain_order::order_after(n, x);
+				ASSERT_EQ(at.i, order.i) << n << " " << x;
+				ASSERT_EQ(at.steps, order.steps)
+				    << n << " " << x;
+				ASSERT_EQ(at.lo, order.lo) << n << " " << x;
+				ASSERT_EQ(at.hi, order.hi) << n << " " << x;
+			}
+		EXPECT_EQ(x, chain::lines_of(n)) << n;
+	}
+	// The last line of the largest graph: source 2^31 - 2's one step.
+	Order last = chain_order::order_after(2147483647, 64424509410LL);
+	EXPECT_EQ(last.i, 2147483646);
+	EXPECT_EQ(last.steps, 1);
+	EXPECT_EQ(last.lo, 2147483647);
+	EXPECT_EQ(last.hi, 2147483647);
+	EXPECT_TRUE(last.whole());
+}
+
+// The lines before a source, and the place of a line, at the ends.
+TEST(ChainOrder, WhereALineIs)
+{
+	const struct {
+		long long n, x, i;
+		int k;
+	} cases[] = {
+	    {2, 0, 1, 0},           {10, 0, 1, 0},
+	    {10, 3, 1, 3},          {10, 4, 2, 0},
+	    {10, 24, 9, 0},         {1000, 8976, 999, 0},
+	    {2147483647, 0, 1, 0},  {2147483647, 30, 1, 30},
+	    {2147483647, 31, 2, 0}, {2147483647, 64424509409LL, 2147483646, 0},
+	};
+	for (auto &c : cases) {
+		long long i;
+		int k;
+		chain::line_at(c.n, c.x, &i, &k);
+		EXPECT_EQ(i, c.i) << c.n << " " << c.x;
+		EXPECT_EQ(k, c.k) << c.n << " " << c.x;
+		EXPECT_EQ(chain::lines_before(c.n, i) + k, c.x) << c.n;
+	}
+}
+
 TEST(ChainOrder, WhatAnEdgeLineIs)
 {
 	const struct {
