@@ -310,7 +310,8 @@ std::string
 user_env()
 {
 	// faketime preloads its library ahead of AddressSanitizer's runtime,
-	// which refuses to start so unless told that it may.
+	// as do the tests that preload it themselves, and the runtime refuses
+	// to start so unless told that it may.
 	return "export PATH=" + quote(bin_dir()) +
 	       ":\"$PATH\" TZ='<+14>-14' "
 	       "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}"

@@ -1,7 +1,9 @@
 // Installing puts the programs, the pages and the licence where the shell
-// and man look for them.
+// and man look for them, and lists them for their removal.
 #include "driver.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace
@@ -9,45 +11,66 @@ namespace
 
 TEST(Install, PutsProgramManualAndLicenceUnderThePrefix)
 {
-	Scratch prefix;
-	Result r = shell(quote(CMAKE_PROGRAM) + " --install " +
-	                 quote(BUILD_DIR) + " --prefix " + quote(prefix.path));
+	// From a build of its own: an install from BUILD_DIR would write its
+	// list over the one of the user's own install, which the README's
+	// removal reads.
+	Scratch scratch;
+	const std::string tree = scratch / "build", prefix = scratch / "prefix";
+	const std::string cmake = quote(CMAKE_PROGRAM);
+	Result r = shell(
+	    cmake + " -S " + quote(PROJECT_DIR) + " -B " + quote(tree) +
+	        " -G " + quote(CMAKE_GENERATOR_NAME) +
+	        " -DCMAKE_CXX_COMPILER=" + quote(CXX_COMPILER) +
+	        " -DBUILD_TESTING=OFF >/dev/null\n" + cmake + " --build " +
+	        quote(tree) + " -j8 >/dev/null\n" + cmake + " --install " +
+	        quote(tree) + " --prefix " + quote(prefix) + " >/dev/null",
+	    300);
 	ASSERT_TRUE(r.exited(0)) << r.err;
 
 	Options opt;
-	opt.program = prefix / "bin/doubling-chain";
+	opt.program = prefix + "/bin/doubling-chain";
 	opt.args = {"2"};
 	Result ran = run(opt);
 	EXPECT_TRUE(ran.exited(0));
 	EXPECT_EQ(ran.out.rfind("v1 v2 ", 0), 0u);
 
-	opt.program = prefix / "bin/doubling-chain-seed";
+	opt.program = prefix + "/bin/doubling-chain-seed";
 	opt.args = {"--version"};
 	EXPECT_EQ(run(opt).out, "doubling-chain-seed " EXPECTED_VERSION "\n");
 
 	// The pages compressed, as Debian installs them.
 	for (std::string page : {GENERATOR_PAGE, SEED_PAGE}) {
 		std::string name = page.substr(page.rfind('/') + 1);
-		Result z =
-		    shell("zcat " +
-		          quote(prefix / ("share/man/man1/" + name + ".gz")));
+		Result z = shell("zcat " + quote(prefix + "/share/man/man1/" +
+		                                 name + ".gz"));
 		EXPECT_TRUE(z.exited(0)) << name << " " << z.err;
 		EXPECT_EQ(z.out, read_file(page)) << name;
 	}
-	EXPECT_EQ(read_file(prefix / "share/doc/doubling-chain/LICENSE"),
+	EXPECT_EQ(read_file(prefix + "/share/doc/doubling-chain/LICENSE"),
 	          read_file(PROJECT_DIR "/LICENSE"));
 	// Debian's copyright file holds the licence's terms.
 	std::string copyright =
-	    read_file(prefix / "share/doc/doubling-chain/copyright");
+	    read_file(prefix + "/share/doc/doubling-chain/copyright");
 	EXPECT_NE(copyright.find("License: Expat\n Permission is hereby "
 	                         "granted"),
 	          std::string::npos)
 	    << copyright;
 	Result log = shell(
-	    "zcat " + quote(prefix / "share/doc/doubling-chain/changelog.gz"));
+	    "zcat " + quote(prefix + "/share/doc/doubling-chain/changelog.gz"));
 	EXPECT_EQ(log.out.rfind("doubling-chain (" EXPECTED_VERSION ") ", 0),
 	          0u)
 	    << log.out;
+
+	// The list holds every file put under the prefix, and nothing else.
+	std::vector<std::string> made,
+	    listed = lines(read_file(tree + "/install_manifest.txt"));
+	for (auto &entry :
+	     std::filesystem::recursive_directory_iterator(prefix))
+		if (!entry.is_directory())
+			made.push_back(entry.path().string());
+	std::sort(made.begin(), made.end());
+	std::sort(listed.begin(), listed.end());
+	EXPECT_EQ(joined(listed), joined(made));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "seed_fixtures.h"
 
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace
@@ -10,22 +11,31 @@ namespace
 
 // Byte for byte what the generator writes when its clock is pinned to the
 // second, for seconds where glibc's seeding changes course and one of
-// today, and for counts from the empty graph to one of many blocks.
+// today, and for counts from the empty graph to one of many blocks. The
+// clock is pinned by libfaketime preloaded, not by the faketime command,
+// which stops when a semaphore of its process's number is left in
+// /dev/shm by one that died; no-sem, or FAKETIME_DISABLE_SHM where
+// libfaketime knows it, keeps libfaketime from making one of its own.
 TEST(Make, WritesWhatThePinnedGeneratorWrites)
 {
-	if (!installed("faketime"))
-		GTEST_SKIP() << not_installed("faketime")
-		             << ": the generator is pinned with it";
+	if (!std::filesystem::exists(LIBFAKETIME))
+		GTEST_SKIP() << "libfaketime.so.1 is not installed (Debian "
+		                "package libfaketime): the generator is "
+		                "pinned with it";
+	const std::string pin = user_env() +
+	                        "TZ=UTC LD_PRELOAD=" + quote(NO_SEM) + ":" +
+	                        quote(LIBFAKETIME) + " FAKETIME_DISABLE_SHM=1";
 	const unsigned today = unsigned(time(nullptr)) - 3600;
 	for (unsigned second :
 	     {0u, 1u, 2147483647u, 2147483648u, 4294967295u, today}) {
 		for (long long n : {0, 1, 2, 3, 10, 1000, 65537}) {
 			std::string s = std::to_string(second),
 			            count = std::to_string(n);
-			Result pinned = shell(
-			    user_env() + "TZ=UTC faketime -f \"$(date -u -d @" +
-			    s + " '+%F %T')\" doubling-chain " + count);
+			Result pinned =
+			    shell(pin + " FAKETIME=\"$(date -u -d @" + s +
+			          " '+%F %T')\" doubling-chain " + count);
 			ASSERT_TRUE(pinned.exited(0)) << s << " " << pinned.err;
+			EXPECT_EQ(pinned.err, "") << s;
 			Result made = seed({"--make", s, count});
 			EXPECT_TRUE(made.exited(0)) << s << " " << n;
 			EXPECT_EQ(made.err, "");
