@@ -254,8 +254,9 @@ static struct {
 	long long graphs = 0, failed = 0, bad_lines = 0;
 } tally;
 
-// Checks one line of a list, "SECOND N FILE", led by a backslash when FILE
-// is escaped; returns the line's status, 2 when it is not such a line.
+// Checks one line of a list, "SECOND N FILE" or "SECOND N K/P FILE", led
+// by a backslash when FILE is escaped; returns the line's status, 2 when
+// it is not such a line. A third field of digits and a slash is a part.
 static int
 check_line(const char *list, long long at, const char *line, size_t len)
 {
@@ -263,16 +264,26 @@ check_line(const char *list, long long at, const char *line, size_t len)
 	const char *p = line + escaped_line, *end = line + len;
 	const char *space1 = std::find(p, end, ' ');
 	const char *space2 = std::find(space1 + (space1 < end), end, ' ');
-	uint64_t second = 0, n = 0;
-	std::string name(space2 + (space2 < end), end);
+	const char *field = space2 + (space2 < end);
+	const char *space3 = std::find(field, end, ' ');
+	bool part =
+	    space3 < end && space3 > field &&
+	    std::all_of(
+	        field, space3,
+	        [](char c) { return (c >= '0' && c <= '9') || c == '/'; }) &&
+	    std::count(field, space3, '/') == 1;
+	uint64_t second = 0, n = 0, k = 1, of = 1;
+	std::string name(part ? space3 + 1 : field, end);
 	if (space2 == end || name.empty() ||
 	    !whole_number(p, size_t(space1 - p), UINT32_MAX, &second) ||
 	    !whole_number(space1 + 1, size_t(space2 - space1 - 1), INT_MAX,
 	                  &n) ||
+	    (part && !part_of(field, size_t(space3 - field), &k, &of)) ||
 	    (escaped_line && !unescape(name))) {
 		say(list,
-		    "line %lld is not \"SECOND N FILE\" with SECOND from 0 to "
-		    "4294967295 and N from 0 to 2147483647",
+		    "line %lld is not \"SECOND N [K/P] FILE\" with SECOND from "
+		    "0 to 4294967295, N from 0 to 2147483647 and K from 1 to "
+		    "P",
 		    at);
 		tally.bad_lines++;
 		return 2;
@@ -280,7 +291,14 @@ check_line(const char *list, long long at, const char *line, size_t len)
 	int status = 0;
 	try {
 		input::open(name.c_str());
-		graph_check::check(unsigned(second), int(n));
+		if (part) {
+			auto [first, last] = sources(n, k, of);
+			graph_check::check_part(
+			    unsigned(second),
+			    {int(n), int(k), int(of), first, last});
+		} else {
+			graph_check::check(unsigned(second), int(n));
+		}
 	} catch (const Failure &f) {
 		status = f.status;
 	}
@@ -362,7 +380,7 @@ summary()
 	if (tally.bad_lines > 0)
 		s += std::to_string(tally.bad_lines) +
 		     (tally.bad_lines == 1 ? " line is" : " lines are") +
-		     " not \"SECOND N FILE\"";
+		     " not \"SECOND N [K/P] FILE\"";
 	warnx("%s", s.c_str());
 }
 

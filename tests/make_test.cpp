@@ -36,16 +36,111 @@ TEST(Make, WritesWhatThePinnedGeneratorWrites)
 			          " '+%F %T')\" doubling-chain " + count);
 			ASSERT_TRUE(pinned.exited(0)) << s << " " << pinned.err;
 			EXPECT_EQ(pinned.err, "") << s;
-			Result made = seed({"--make", s, count});
-			EXPECT_TRUE(made.exited(0)) << s << " " << n;
-			EXPECT_EQ(made.err, "");
-			EXPECT_EQ(first_difference(made.out, pinned.out), "")
-			    << s << " " << n;
 			EXPECT_EQ(
-			    first_difference(made.out, expected(n, second)), "")
+			    first_difference(pinned.out, expected(n, second)),
+			    "")
 			    << s << " " << n;
+			// On every CPU; in one thread, the generator's own
+			// loop; and in four whatever the CPUs.
+			for (std::string jobs : {"", "-j1", "-j4"}) {
+				std::vector<std::string> args = {"--make", s,
+				                                 count};
+				if (!jobs.empty())
+					args.insert(args.begin(), jobs);
+				expect_run(seed(args), 0, pinned.out, "",
+				           s + " " + count + " " + jobs);
+			}
 		}
 	}
+}
+
+// The parts, in order, are the whole, whatever their number: more than
+// the sources leaves some empty. Each starts where the rule puts it.
+TEST(Make, PartsMakeTheWholeInOrder)
+{
+	const struct {
+		unsigned second;
+		long long n, parts;
+	} cases[] = {
+	    {fixture_second, 0, 1},   {fixture_second, 0, 3},
+	    {fixture_second, 1, 2},   {fixture_second, 2, 1},
+	    {fixture_second, 2, 2},   {fixture_second, 2, 3},
+	    {fixture_second, 10, 3},  {fixture_second, 10, 9},
+	    {fixture_second, 10, 10}, {fixture_second, 10, 11},
+	    {4294967295u, 10, 25},    {0, 1000, 7},
+	    {2147483648u, 4097, 64},  {fixture_second, 300000, 5},
+	};
+	for (auto &c : cases) {
+		const std::string whole = expected(c.n, c.second);
+		for (const char *jobs : {"-j1", "-j4"}) {
+			std::string all;
+			for (long long k = 1; k <= c.parts; k++) {
+				std::string part = std::to_string(k) + "/" +
+				                   std::to_string(c.parts);
+				Result r = seed(
+				    {jobs, "--make", std::to_string(c.second),
+				     std::to_string(c.n), "--part", part});
+				ASSERT_TRUE(r.exited(0))
+				    << part << " " << r.err;
+				// Its first line is that of its first source.
+				long long first = (k - 1) * c.n / c.parts + 1;
+				if (!r.out.empty()) {
+					EXPECT_EQ(
+					    r.out.rfind(
+					        "v" + std::to_string(first) +
+					            " v" +
+					            std::to_string(first + 1) +
+					            " ",
+					        0),
+					    0u)
+					    << c.n << " " << part;
+				}
+				all += r.out;
+			}
+			EXPECT_EQ(first_difference(all, whole), "")
+			    << c.second << " " << c.n << " " << c.parts << " "
+			    << jobs;
+		}
+	}
+}
+
+// A graph of a million vertices in four parts made at once, against the
+// whole in one thread.
+TEST(Make, PartsOfAMillionVertices)
+{
+	Scratch dir;
+	const std::string tool = quote(DOUBLING_CHAIN_SEED);
+	Result r =
+	    shell("cd " + quote(dir.path) + "\nfor k in 1 2 3 4; do\n" + tool +
+	              " --make 1797595200 1000000 --part $k/4 > "
+	              "part-$k &\ndone\nwait\n" +
+	              "cat part-1 part-2 part-3 part-4 | cmp - <(" + tool +
+	              " -j1 --make 1797595200 1000000) && echo same",
+	          120);
+	expect_run(r, 0, "same\n", "");
+}
+
+// The ends of the largest graph, each by a part of its own: source 1's 31
+// lines against the C library's own rand(), and the last line against the
+// last of a part that jumps three lines earlier and draws on from there.
+TEST(Make, TheEndsOfTheLargestGraph)
+{
+	const std::string n = "2147483647";
+	Result first = seed({"--make", "1797595200", n, "--part", "1/" + n});
+	expect_run(first, 0, expected(2147483647, 1797595200u, 31), "");
+	Result last =
+	    seed({"--make", "1797595200", n, "--part", "2147483646/" + n});
+	ASSERT_TRUE(last.exited(0)) << last.err;
+	ASSERT_EQ(last.out.rfind("v2147483646 v2147483647 ", 0), 0u)
+	    << last.out;
+	// Sources 2147483644 to 2147483646: five lines.
+	Result three =
+	    seed({"--make", "1797595200", n, "--part", "536870912/536870912"});
+	ASSERT_TRUE(three.exited(0)) << three.err;
+	std::vector<std::string> v = lines(three.out);
+	ASSERT_EQ(v.size(), 5u) << three.out;
+	EXPECT_EQ(v[0].rfind("v2147483644 v2147483645 ", 0), 0u) << three.out;
+	EXPECT_EQ(v.back() + "\n", last.out);
 }
 
 // The short option, the operands after "--", leading zeros.
@@ -92,11 +187,16 @@ TEST(Make, TakesTheLargestOperands)
 	EXPECT_EQ(r.out, expected(2147483647, 4294967295u, 10).substr(0, 100));
 }
 
-// Operands that are not plain decimal numbers in range, or too few or
-// too many: status 2, nothing written, one line that names the operand.
+// Operands and options that are not plain decimal numbers in range, or too
+// few or too many: status 2, nothing written, one line that names what is
+// wrong.
 TEST(Make, BadOperandsExitTwo)
 {
-	const std::string second = "SECOND must be a whole number from 0 to "
+	const std::string part = "--part must be K/P with K from 1 to P and P "
+	                         "from 1 to 2147483647, not ",
+	                  jobs = "-j must be a whole number from 1 to 1024, "
+	                         "not ",
+	                  second = "SECOND must be a whole number from 0 to "
 	                           "4294967295, not ",
 	                  count = "N must be a whole number from 0 to "
 	                          "2147483647, not ";
@@ -124,6 +224,33 @@ TEST(Make, BadOperandsExitTwo)
 	    {{"-m", "5", "1e3"}, count + "\"1e3\""},
 	    {{"-m", "5", "0x10"}, count + "\"0x10\""},
 	    {{"-m", "5", "12abc"}, count + "\"12abc\""},
+	    // A part K/P: K from 1 to P, P up to 2147483647, in plain digits.
+	    {{"-m", "5", "10", "--part", "0/4"}, part + "\"0/4\""},
+	    {{"-m", "5", "10", "--part", "5/4"}, part + "\"5/4\""},
+	    {{"-m", "5", "10", "--part", "0/0"}, part + "\"0/0\""},
+	    {{"-m", "5", "10", "--part", "1/0"}, part + "\"1/0\""},
+	    {{"-m", "5", "10", "--part", "+1/4"}, part + "\"+1/4\""},
+	    {{"-m", "5", "10", "--part", "1/+4"}, part + "\"1/+4\""},
+	    {{"-m", "5", "10", "--part", "-1/4"}, part + "\"-1/4\""},
+	    {{"-m", "5", "10", "--part", " 1/4"}, part + "\" 1/4\""},
+	    {{"-m", "5", "10", "--part", "1/"}, part + "\"1/\""},
+	    {{"-m", "5", "10", "--part", "/4"}, part + "\"/4\""},
+	    {{"-m", "5", "10", "--part", "14"}, part + "\"14\""},
+	    {{"-m", "5", "10", "--part", "1/4/4"}, part + "\"1/4/4\""},
+	    {{"-m", "5", "10", "--part", ""}, part + "\"\""},
+	    {{"-m", "5", "10", "--part", "1/2147483648"},
+	     part + "\"1/2147483648\""},
+	    {{"-m", "5", "10", "--part", "2147483648/2147483648"},
+	     part + "\"2147483648/2147483648\""},
+	    {{"-m", "5", "10", "--part", "1\n/4"}, part + "\"1\\n/4\""},
+	    {{"--part", "1/4", "g.txt"}, "--part is only for --make"},
+	    {{"-c", "--part", "1/4"}, "--part is only for --make"},
+	    // -j: from 1 to 1024 threads.
+	    {{"-j", "0", "-m", "5", "10"}, jobs + "\"0\""},
+	    {{"-j", "1025", "-m", "5", "10"}, jobs + "\"1025\""},
+	    {{"-j", "+4", "-m", "5", "10"}, jobs + "\"+4\""},
+	    {{"-j", "four", "-m", "5", "10"}, jobs + "\"four\""},
+	    {{"--jobs=", "-m", "5", "10"}, jobs + "\"\""},
 	};
 	for (auto &c : cases) {
 		Result r = seed(c.args);

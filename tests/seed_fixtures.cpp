@@ -66,3 +66,51 @@ set_weight(std::string &line, const std::string &w)
 {
 	line = line.substr(0, line.rfind(' ') + 1) + w;
 }
+
+std::string
+shown(const std::string &line)
+{
+	std::string s;
+	for (char c : line.substr(0, 28))
+		s += c == '\\'   ? "\\\\"
+		     : c == '\r' ? "\\r"
+		     : c == '\n' ? "\\n"
+		     : c == '\0' ? "\\0"
+		                 : std::string(1, c);
+	return "\"" + s + "\"";
+}
+
+
+std::string
+listed_says(const std::string &text, unsigned second, long long n)
+{
+	const std::string want = expected(n, second);
+	if (text == want)
+		return "";
+	std::vector<std::string> t = lines(text), w = lines(want);
+	const std::string s = std::to_string(second);
+	if (!t.empty() && text.back() == '\n') {
+		const std::string &last = t.back();
+		long long m = std::atoll(last.c_str() + last.find(" v") + 2);
+		if (m != n && text == expected(m, second))
+			return "it is" + of + s + " on " + std::to_string(m) +
+			       " vertices, not " + std::to_string(n);
+	}
+	size_t k = 0;
+	while (k < t.size() && k < w.size() && t[k] == w[k] &&
+	       (k + 1 < t.size() || text.back() == '\n'))
+		k++;
+	const std::string at = std::to_string(k);
+	if (k == w.size())
+		return "goes on after line " + at + ", the end of" + of + s +
+		       " on " + std::to_string(n) + " vertices";
+	if (k == t.size())
+		return "cut short after line " + at + " of" + of + s;
+	const std::string line = std::to_string(k + 1);
+	bool last_unended = k + 1 == t.size() && text.back() != '\n';
+	if (last_unended && w[k].compare(0, t[k].size(), t[k]) == 0)
+		return "cut short in line " + line + " of" + of + s;
+	return "line " + line + " differs from" + of + s + ": it holds " +
+	       shown(t[k]) + " where the graph has " + shown(w[k]);
+}
+

@@ -41,3 +41,16 @@ std::string other_weight(const std::string &line);
 
 // The weight of an edge line set to w, which may be out of range.
 void set_weight(std::string &line, const std::string &w);
+
+// A line as a message shows it: in quotes, cut to 28 bytes, the longest an
+// edge line has, with a backslash, a carriage return, a newline and a NUL
+// escaped.
+std::string shown(const std::string &line);
+
+const std::string of = " the graph of second ";
+
+// What -c says of text listed as the graph of second on n vertices, worked
+// out from the plain reference: nothing when it is that graph; else where
+// it stops being it, unless it is the whole graph on another count, which
+// its last line names.
+std::string listed_says(const std::string &text, unsigned second, long long n);

@@ -13,11 +13,12 @@ TEST(SeedOptions, AsUnixToolsTakeThem)
 {
 	Scratch dir;
 	write_file(dir / "-g.txt", expected(10, fixture_second));
-	const std::string usage = "usage: doubling-chain-seed [-H] [FILE]...\n"
-	                          "       doubling-chain-seed --check "
+	const std::string usage = "usage: doubling-chain-seed [-j N] [-H] "
+	                          "[FILE]...\n"
+	                          "       doubling-chain-seed [-j N] --check "
 	                          "[--quiet | --status] [LIST]...\n"
-	                          "       doubling-chain-seed --make SECOND "
-	                          "N\n"
+	                          "       doubling-chain-seed [-j N] --make "
+	                          "SECOND N [--part K/P]\n"
 	                          "       doubling-chain-seed --help | "
 	                          "--version\n";
 	const std::string in_dir =

@@ -32,6 +32,23 @@ write_graphs(const Scratch &dir)
 	graph_file(dir, "", second_a + 3, "empty.list");
 	graph_file(dir, expected(2, second_a), second_a + 3, "two.txt");
 	graph_file(dir, expected(3, second_a), second_a + 3, "three.txt");
+	// The graph of a.txt in three parts: sources 1 to 333, 334 to 666
+	// and 667 to 999.
+	const std::vector<std::string> whole = lines(a);
+	std::vector<std::string> parts(3);
+	for (const std::string &l : whole) {
+		long long src = std::stoll(l.substr(1));
+		parts[src <= 333 ? 0 : src <= 666 ? 1 : 2] += l + "\n";
+	}
+	for (int k = 0; k < 3; k++)
+		graph_file(dir, parts[size_t(k)], second_a + 3,
+		           "part-" + std::to_string(k + 1) + ".txt");
+	graph_file(dir, parts[1], second_a + 3, "new\npart.txt");
+	const std::vector<std::string> second = lines(parts[1]);
+	graph_file(dir,
+	           joined(std::vector<std::string>(second.begin(),
+	                                           second.begin() + 10)),
+	           second_a + 3, "part-2-cut.txt");
 }
 
 struct Case {
@@ -136,8 +153,8 @@ TEST(Seed, CheckAList)
 	                           "\\back\\\\slash.txt: OK\n"
 	                           "\\cr\\rname.txt: OK\n";
 	const std::string bad_line =
-	    " is not \"SECOND N FILE\" with SECOND from 0 to 4294967295 and N "
-	    "from 0 to 2147483647\n";
+	    " is not \"SECOND N [K/P] FILE\" with SECOND from 0 to 4294967295, "
+	    "N from 0 to 2147483647 and K from 1 to P\n";
 	auto list = [](const std::string &lines) {
 		return "printf '%s' " + quote(lines) + " > l.list\n";
 	};
@@ -259,7 +276,7 @@ TEST(Seed, CheckAList)
 	             "\"v1 v2 808\"\n" +
 	             warning +
 	             "1 of 2 listed graphs FAILED, and 9 lines are not "
-	             "\"SECOND N FILE\"\n"},
+	             "\"SECOND N [K/P] FILE\"\n"},
 	        {"2 over 1",
 	         list("1797595200 999 a.txt\nnonsense\n") +
 	             "doubling-chain-seed -c l.list",
@@ -269,13 +286,13 @@ TEST(Seed, CheckAList)
 	             "vertices, not 999\n" +
 	             tool + "l.list: line 2" + bad_line + warning +
 	             "1 of 1 listed graphs FAILED, and 1 line is not "
-	             "\"SECOND N FILE\"\n"},
+	             "\"SECOND N [K/P] FILE\"\n"},
 	        {"a list name with a newline",
 	         list("nonsense\n") + "mv l.list $'new\\nl.list'\n" +
 	             "doubling-chain-seed -c $'new\\nl.list'",
 	         2, "",
 	         tool + "new\\nl.list: line 1" + bad_line + warning +
-	             "1 line is not \"SECOND N FILE\"\n"},
+	             "1 line is not \"SECOND N [K/P] FILE\"\n"},
 	        // Standard input holds the list, so a - in it is read
 	        // already.
 	        {"standard input as list and file",
@@ -329,6 +346,63 @@ TEST(Seed, CheckAList)
 	             one_failed},
 	        // A graph on 3 vertices and a line more, whose count the list
 	        // gives.
+	        {"parts",
+	         list("1797595200 1000 1/3 part-1.txt\n1797595200 1000 2/3 "
+	              "part-2.txt\n1797595200 1000 3/3 part-3.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         0, "part-1.txt: OK\npart-2.txt: OK\npart-3.txt: OK\n", ""},
+	        {"a part from a pipe",
+	         list("1797595200 1000 2/3 -\n") +
+	             "cat part-2.txt | doubling-chain-seed -c l.list",
+	         0, "-: OK\n", ""},
+	        {"a part with a name escaped",
+	         list("\\1797595200 1000 2/3 new\\npart.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         0, "\\new\\npart.txt: OK\n", ""},
+	        {"another part",
+	         list("1797595200 1000 3/3 part-2.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         1, "part-2.txt: FAILED\n",
+	         tool +
+	             "part-2.txt: line 1 differs from part 3/3 of the graph "
+	             "of second 1797595200 on 1000 vertices: it holds \"v334 "
+	             "v335 462\" where the graph has \"v667 v668 995\"\n" +
+	             one_failed},
+	        {"a part cut short",
+	         list("1797595200 1000 2/3 part-2-cut.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         1, "part-2-cut.txt: FAILED\n",
+	         tool +
+	             "part-2-cut.txt: cut short after line 10 of part 2/3 of "
+	             "the graph of second 1797595200 on 1000 vertices\n" +
+	             one_failed},
+	        {"a part and a line",
+	         "{ cat part-2.txt; echo 'v1 v2 5'; } > more.txt\n" +
+	             list("1797595200 1000 2/3 more.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         1, "more.txt: FAILED\n",
+	         tool +
+	             "more.txt: goes on after line 3152, the end of part 2/3 "
+	             "of the graph of second 1797595200 on 1000 vertices\n" +
+	             one_failed},
+	        // More parts than sources: those with none are empty.
+	        {"an empty part",
+	         list("1797595200 10 1/20 empty.txt\n1797595200 10 6/20 "
+	              "empty.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         1, "empty.txt: OK\nempty.txt: FAILED\n",
+	         tool +
+	             "empty.txt: cut short after line 0 of part 6/20 of the "
+	             "graph of second 1797595200 on 10 vertices\n" +
+	             warning + "1 of 2 listed graphs FAILED\n"},
+	        {"parts that are not K/P",
+	         list("1797595200 1000 0/3 part-1.txt\n1797595200 1000 4/3 "
+	              "part-1.txt\n1797595200 1000 1/2147483648 part-1.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         2, "",
+	         tool + "l.list: line 1" + bad_line + tool + "l.list: line 2" +
+	             bad_line + tool + "l.list: line 3" + bad_line + warning +
+	             "3 lines are not \"SECOND N [K/P] FILE\"\n"},
 	        {"a line past the end",
 	         "{ cat three.txt; echo 'v9 v9 9'; } > more.txt\n" +
 	             list("1797595200 3 more.txt\n") +

@@ -39,6 +39,11 @@ TEST(SeedWrites, EveryFormSaysAFailedWrite)
 	    // The small graph fails only at the last write.
 	    {"--make, a small graph", {"--make", "1797595200", "10"}},
 	    {"--make", {"--make", "1797595200", "100000"}},
+	    // Made by four threads, each chunk of whichever thread.
+	    {"--make in four threads",
+	     {"-j4", "--make", "1797595200", "300000"}},
+	    {"--make, a part",
+	     {"-j4", "--make", "1797595200", "300000", "--part", "2/3"}},
 	};
 	const struct {
 		const char *to;
@@ -73,6 +78,30 @@ TEST(SeedWrites, EveryFormSaysAFailedWrite)
 			        strerror(t.err) + "\n",
 			    what);
 		}
+	}
+}
+
+// A file size limit stops --make in several threads where it stops the
+// generator: all that is written is the graph's, up to the limit.
+TEST(SeedWrites, MakeStopsAtAFileSizeLimit)
+{
+	const std::string want = expected(300000, fixture_second, 10000);
+	for (bool ignored : {false, true}) {
+		Scratch dir;
+		Options opt =
+		    seed_options({"-j4", "--make", "1797595200", "300000"});
+		opt.out_to = dir / "out";
+		opt.file_limit = 100000;
+		opt.ignore_sigxfsz = ignored;
+		Result r = run(opt);
+		if (ignored)
+			expect_run(r, 2, want.substr(0, 100000),
+			           "doubling-chain-seed: write error: File too "
+			           "large\n",
+			           "SIGXFSZ ignored");
+		else
+			EXPECT_TRUE(r.killed_by(SIGXFSZ)) << r.status;
+		EXPECT_EQ(r.out, want.substr(0, 100000)) << ignored;
 	}
 }
 
