@@ -7,12 +7,15 @@ namespace draws
 
 static_assert(chain::search_weights <= rand_model::output_count);
 
-// The search's seed by seed outputs, on the seeds where glibc's seeding
-// changes course (0, 2^31 - 1 and 2^31, the ends) and on runs of seeds
-// across them; and the streams, jumped to places before, at and after
-// the ends of the seeding's words and the 310 values it throws away.
+// The seeds where glibc's seeding changes course: 0 is taken as 1, 2^31 - 1
+// is 0 modulo 2^31 - 1, 2^31 is the first negative; and the ends.
+static const uint32_t turns[] = {
+    0, 1, 2, 2147483646u, 2147483647u, 2147483648u, 4294967295u, 1234567890u};
+
+// The search's outputs seed by seed, at the turns and on runs of seeds
+// across them.
 static bool
-fits()
+outputs_fit()
 {
 #if DOUBLING_CHAIN_SEED_MODEL
 	const uint32_t tops[] = {63, 2147483647u + 32, 4294967295u};
@@ -25,27 +28,12 @@ fits()
 				return false;
 		}
 	}
-	const uint32_t seeds[] = {0,           1,           2,
-	                          2147483646u, 2147483647u, 2147483648u,
-	                          4294967295u, 1234567890u};
-	for (uint32_t seed : seeds) {
+	for (uint32_t seed : turns) {
 		std::srand(seed);
 		for (int k = 0; k < rand_model::output_count; k++)
 			if (uint32_t(std::rand()) !=
 			    rand_model::output(seed, k))
 				return false;
-	}
-	const uint64_t places[] = {0, 1, 30, 31, 33, 34, 310, 1000};
-	for (uint32_t seed : seeds) {
-		for (uint64_t k : places) {
-			rand_model::Stream s = rand_model::jump(seed, k);
-			std::srand(seed);
-			for (uint64_t d = 0; d < k; d++)
-				std::rand();
-			for (int d = 0; d < 40; d++)
-				if (uint32_t(std::rand()) != s.next())
-					return false;
-		}
 	}
 	return true;
 #else
@@ -54,10 +42,43 @@ fits()
 #endif
 }
 
+// The streams, jumped to places before, at and after the ends of the
+// seeding's words and of the 310 values it throws away, against one run
+// of the library's values from each seed.
+static bool
+streams_fit()
+{
+#if DOUBLING_CHAIN_SEED_MODEL
+	const uint64_t places[] = {0, 1, 30, 31, 33, 34, 310, 1000};
+	uint32_t run[1040];
+	for (uint32_t seed : turns) {
+		std::srand(seed);
+		for (uint32_t &v : run)
+			v = uint32_t(std::rand());
+		for (uint64_t k : places) {
+			rand_model::Stream s = rand_model::jump(seed, k);
+			for (uint64_t d = k; d < k + 40; d++)
+				if (s.next() != run[d])
+					return false;
+		}
+	}
+	return true;
+#else
+	return false;
+#endif
+}
+
+bool
+search_model_fits()
+{
+	static const bool fit = outputs_fit();
+	return fit;
+}
+
 bool
 model_fits()
 {
-	static const bool fit = fits();
+	static const bool fit = streams_fit();
 	return fit;
 }
 

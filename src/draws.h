@@ -12,9 +12,11 @@ namespace draws
 {
 
 // Whether the model draws what this C library's srand and rand draw, on
-// the seeds and at the places it checks. Worked out on the first call,
-// which must come before any thread starts: it calls srand and rand.
+// the seeds and at the places it checks: its streams, and the first
+// values of seeds that the search tries. Each is worked out on its first
+// call, which must come before any thread starts: it calls srand and rand.
 bool model_fits();
+bool search_model_fits();
 
 struct Library {
 	int operator()() const

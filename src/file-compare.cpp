@@ -22,8 +22,9 @@ namespace file_compare
 namespace
 {
 
-// The lines made and read at a time: half a megabyte each way.
-constexpr long long batch_lines = 1 << 14;
+// The lines made and read at a time: 115 kB each way, which stays in a
+// core's own cache.
+constexpr long long batch_lines = 1 << 12;
 constexpr size_t batch_room =
     size_t(batch_lines) * chain::longest_line + chain::over_copy;
 
@@ -151,8 +152,13 @@ check_range(Job &j, Range &r, char *made, char *got)
 			j.error = errno;
 			return;
 		}
+		// memcmp is many times faster than a search for where the
+		// difference is, which only a failure needs.
 		size_t same =
-		    size_t(std::mismatch(got, got + have, made).first - got);
+		    size_t(have) == len && std::memcmp(got, made, len) == 0
+		        ? len
+		        : size_t(std::mismatch(got, got + have, made).first -
+		                 got);
 		if (same < len) {
 			// The line where they part, if it starts in the range.
 			const char *nl =
@@ -213,16 +219,16 @@ compare(unsigned seed, int n, long long first, long long last, int threads)
 	long long step = std::max(j.size / (8LL * threads), 1LL << 20);
 	for (long long from = 0; from < j.size; from += step)
 		j.ranges.push_back({from, std::min(j.size, from + step)});
+	// This thread is one of them.
 	std::vector<std::future<void>> workers;
 	try {
-		for (int t = 0; t < threads && size_t(t) < j.ranges.size(); t++)
+		for (int t = 1; t < threads && size_t(t) < j.ranges.size(); t++)
 			workers.push_back(
 			    std::async(std::launch::async, work, std::ref(j)));
 	} catch (const std::system_error &) {
 		// No more threads: those that started compare it all.
 	}
-	if (workers.empty())
-		work(j);
+	work(j);
 	for (std::future<void> &w : workers)
 		w.get();
 	if (j.error)

@@ -134,7 +134,11 @@ write(unsigned seed, int n, int first, int last)
 	// The lines are buffered in blocks or chunks; a stdio buffer as well
 	// would only split each into two writes.
 	std::setvbuf(stdout, nullptr, _IONBF, 0);
-	int want = draws::model_fits() ? jobs::count() : 1;
+	// Held to one thread, the whole graph needs no model.
+	int want = jobs::count();
+	bool model = (want > 1 || first > 1) && draws::model_fits();
+	if (!model)
+		want = 1;
 	Run r;
 	r.seed = seed;
 	r.n = n;
@@ -158,7 +162,7 @@ write(unsigned seed, int n, int first, int last)
 			ok = write_chunks(r, threads);
 	}
 	if (want <= 1 || r.chunks <= 1) {
-		if (draws::model_fits() && first > 1)
+		if (model && first > 1)
 			ok = write_lines(
 			    n, first, last,
 			    draws::model_at(seed, uint64_t(first_line)));

@@ -190,7 +190,7 @@ search(uint32_t start, const unsigned *weights, int count)
 	s.start = start;
 	s.weights = weights;
 	s.count = count;
-	bool model = draws::model_fits();
+	bool model = draws::search_model_fits();
 	void (*work)(Search &) = model ? search_model : search_library;
 	std::vector<std::future<void>> threads;
 	try {
