@@ -381,6 +381,8 @@ template <class Draw> struct Check {
 	__attribute__((always_inline)) bool
 	compare(const char *want, size_t len, long long made = -1)
 	{
+		if (len == 0) // the writer's last block may be empty
+			return true;
 		size_t have = input::ready(len);
 		const char *got = input::at();
 		if (have >= len && std::memcmp(got, want, len) == 0) {

@@ -11,8 +11,8 @@ namespace
 
 TEST(Install, PutsProgramManualAndLicenceUnderThePrefix)
 {
-	// From a build of its own: an install from BUILD_DIR would write its
-	// list over the one of the user's own install, which the README's
+	// From a build of its own: an install from the build tree would write
+	// its list over the one of the user's own install, which the README's
 	// removal reads.
 	Scratch scratch;
 	const std::string tree = scratch / "build", prefix = scratch / "prefix";

@@ -125,6 +125,9 @@ TEST(Make, PartsOfAMillionVertices)
 // last of a part that jumps three lines earlier and draws on from there.
 TEST(Make, TheEndsOfTheLargestGraph)
 {
+	if (!SEED_MODEL)
+		GTEST_SKIP() << "built without the model, the tool reaches the "
+		                "last line by drawing every value before it";
 	const std::string n = "2147483647";
 	Result first = seed({"--make", "1797595200", n, "--part", "1/" + n});
 	expect_run(first, 0, expected(2147483647, 1797595200u, 31), "");
