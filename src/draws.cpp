@@ -1,11 +1,7 @@
 #include "draws.h"
 
-#include "chain.h"
-
 namespace draws
 {
-
-static_assert(chain::search_weights <= rand_model::output_count);
 
 // The seeds where glibc's seeding changes course: 0 is taken as 1, 2^31 - 1
 // is 0 modulo 2^31 - 1, 2^31 is the first negative; and the ends.

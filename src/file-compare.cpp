@@ -5,6 +5,7 @@
 #include "draws.h"
 #include "input.h"
 #include "messages.h"
+#include "status-line.h"
 
 #include <algorithm>
 #include <atomic>
@@ -49,6 +50,10 @@ struct Job {
 	// No range after this one can change the answer.
 	std::atomic<size_t> settled{SIZE_MAX};
 	std::atomic<int> error{0};
+	// The bytes compared so far, for the status line, which the only
+	// thread shows itself.
+	std::atomic<long long> compared{0};
+	bool alone = true;
 };
 
 // Reads len bytes at the input's offset at, or as many as there are.
@@ -181,6 +186,9 @@ check_range(Job &j, Range &r, char *made, char *got)
 		}
 		at += (long long)len;
 		line += count;
+		j.compared += (long long)len;
+		if (j.alone)
+			input::progress(j.compared);
 	}
 }
 
@@ -219,18 +227,26 @@ compare(unsigned seed, int n, long long first, long long last, int threads)
 	long long step = std::max(j.size / (8LL * threads), 1LL << 20);
 	for (long long from = 0; from < j.size; from += step)
 		j.ranges.push_back({from, std::min(j.size, from + step)});
-	// This thread is one of them.
+	// Where there are others, this thread shows how far they have come.
 	std::vector<std::future<void>> workers;
 	try {
-		for (int t = 1; t < threads && size_t(t) < j.ranges.size(); t++)
+		for (int t = 0;
+		     t < threads && size_t(t) < j.ranges.size() && threads > 1;
+		     t++)
 			workers.push_back(
 			    std::async(std::launch::async, work, std::ref(j)));
 	} catch (const std::system_error &) {
 		// No more threads: those that started compare it all.
 	}
-	work(j);
-	for (std::future<void> &w : workers)
+	j.alone = workers.empty();
+	if (j.alone)
+		work(j);
+	for (std::future<void> &w : workers) {
+		while (status_line::on() && w.wait_until(status_line::due()) ==
+		                                std::future_status::timeout)
+			input::progress(j.compared);
 		w.get();
+	}
 	if (j.error)
 		fail(2, "%s", std::strerror(j.error));
 	// In file order, each range must start where the one before ended,

@@ -102,10 +102,10 @@ size()
 	return in.size;
 }
 
-static void
-show_progress()
+void
+progress(long long bytes)
 {
-	double at = double(in.consumed + buffer.end);
+	double at = double(bytes);
 	if (in.size > 0)
 		status_line::show(
 		    "checked %.0f%% of %s", 100.0 * at / double(in.size),
@@ -134,7 +134,7 @@ fill(size_t want)
 		b.end += size_t(got);
 	}
 	if (status_line::on())
-		show_progress();
+		progress((long long)(in.consumed + b.end));
 	return b.end;
 }
 

@@ -82,6 +82,9 @@ void rewind();
 // To offset bytes from the start of a regular file.
 void seek(long long offset);
 
+// On a terminal, when it is due, how far a check has come: at bytes.
+void progress(long long at);
+
 // The last len bytes of a regular file, into buf; false if it has fewer.
 bool tail(char *buf, size_t len);
 

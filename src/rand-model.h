@@ -2,13 +2,16 @@
 // from the seed without calling either. See rand-model.cpp.
 #pragma once
 
+#include "chain.h"
+
 #include <cstdint>
 
 namespace rand_model
 {
 
-// How many of the first values of rand() output() gives.
-constexpr int output_count = 16;
+// How many of the first values of rand() output() gives: as many as the
+// search compares.
+constexpr int output_count = chain::search_weights;
 
 // The k-th value of rand() after srand(seed), for k < output_count.
 uint32_t output(uint32_t seed, int k);
