@@ -64,10 +64,10 @@ close_stdout()
 usage(int status)
 {
 	FILE *to = status == 0 ? stdout : stderr;
-	std::fputs("usage: doubling-chain-seed [-j N] [-H] [FILE]...\n"
-	           "       doubling-chain-seed [-j N] --check [--quiet | "
+	std::fputs("usage: doubling-chain-seed [-j JOBS] [-H] [FILE]...\n"
+	           "       doubling-chain-seed [-j JOBS] --check [--quiet | "
 	           "--status] [LIST]...\n"
-	           "       doubling-chain-seed [-j N] --make SECOND N "
+	           "       doubling-chain-seed [-j JOBS] --make SECOND N "
 	           "[--part K/P]\n"
 	           "       doubling-chain-seed --help | --version\n",
 	           to);
@@ -81,8 +81,10 @@ usage(int status)
 		    "files, or -H, a\n"
 		    "line \"SECOND N FILE\" for each.\n"
 		    "With --check, check each file of the lines \"SECOND N "
-		    "FILE\" in LIST\n"
-		    "against the graph of that second and count.\n"
+		    "[K/P] "
+		    "FILE\" in\n"
+		    "LIST against the graph of that second and count, or that "
+		    "part of it.\n"
 		    "With --make, write the graph that doubling-chain N "
 		    "writes when it\n"
 		    "starts in SECOND, or with --part K/P the K-th of P parts "
@@ -100,7 +102,8 @@ usage(int status)
 		    "      --part K/P       with --make, the lines of the K-th "
 		    "of P ranges of\n"
 		    "                       sources\n"
-		    "  -j, --jobs N         at most N threads (default: one a "
+		    "  -j, --jobs JOBS      at most JOBS threads (default: one "
+		    "a "
 		    "CPU)\n"
 		    "  -h, --help           show this help and exit\n"
 		    "      --version        show the version and exit\n"

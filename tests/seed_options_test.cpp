@@ -13,14 +13,15 @@ TEST(SeedOptions, AsUnixToolsTakeThem)
 {
 	Scratch dir;
 	write_file(dir / "-g.txt", expected(10, fixture_second));
-	const std::string usage = "usage: doubling-chain-seed [-j N] [-H] "
-	                          "[FILE]...\n"
-	                          "       doubling-chain-seed [-j N] --check "
-	                          "[--quiet | --status] [LIST]...\n"
-	                          "       doubling-chain-seed [-j N] --make "
-	                          "SECOND N [--part K/P]\n"
-	                          "       doubling-chain-seed --help | "
-	                          "--version\n";
+	const std::string usage =
+	    "usage: doubling-chain-seed [-j JOBS] [-H] "
+	    "[FILE]...\n"
+	    "       doubling-chain-seed [-j JOBS] --check "
+	    "[--quiet | --status] [LIST]...\n"
+	    "       doubling-chain-seed [-j JOBS] --make "
+	    "SECOND N [--part K/P]\n"
+	    "       doubling-chain-seed --help | "
+	    "--version\n";
 	const std::string in_dir =
 	    "cd " + quote(dir.path) + " && " + quote(DOUBLING_CHAIN_SEED) + " ";
 	const struct {
