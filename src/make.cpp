@@ -16,6 +16,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <vector>
 
@@ -146,8 +147,18 @@ write(unsigned seed, int n, int first, int last)
 	r.lines = lines;
 	r.chunks = (lines - 1) / chunk_lines + 1;
 	bool ok = true;
-	if (want > 1 && r.chunks > 1) {
-		r.slots.resize(size_t(2 * std::min<long long>(want, r.chunks)));
+	// As many threads as there is memory for the slots of.
+	for (long long t = std::min<long long>(want, r.chunks);
+	     t > 1 && r.slots.empty(); t /= 2) {
+		try {
+			r.slots.resize(size_t(2 * t));
+		} catch (const std::bad_alloc &) {
+		}
+		want = int(t);
+	}
+	if (r.slots.empty())
+		want = 1;
+	if (want > 1) {
 		std::vector<std::future<void>> threads;
 		try {
 			for (int t = 0; t < want && t < r.chunks; t++)
@@ -161,7 +172,7 @@ write(unsigned seed, int n, int first, int last)
 		else
 			ok = write_chunks(r, threads);
 	}
-	if (want <= 1 || r.chunks <= 1) {
+	if (want <= 1) {
 		if (model && first > 1)
 			ok = write_lines(
 			    n, first, last,

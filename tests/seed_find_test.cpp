@@ -160,7 +160,8 @@ TEST(Seed, AnotherRandIsSearchedSeedBySeed)
 	}
 }
 
-// Where no thread can start, the search runs in the program's own.
+// Where no thread can start, the search, the check and --make run in the
+// program's own.
 TEST(Seed, SearchesWhereNoThreadCanStart)
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -173,12 +174,16 @@ TEST(Seed, SearchesWhereNoThreadCanStart)
 	Scratch dir;
 	std::string path =
 	    graph_file(dir, expected(1000, fixture_second), fixture_time);
+	write_file(dir / "l.list", "1797595200 1000 " + path + "\n");
 	// 12 MB of address space: the program, but no thread's stack.
-	Result r = shell("ulimit -v 12000\nexec " + quote(DOUBLING_CHAIN_SEED) +
-	                 " " + quote(path));
-	EXPECT_TRUE(r.exited(0)) << r.err;
-	EXPECT_EQ(r.out, std::to_string(fixture_second) + " 1000\n");
-	EXPECT_EQ(r.err, "");
+	const std::string limited =
+	    "ulimit -v 12000\nexec " + quote(DOUBLING_CHAIN_SEED) + " ";
+	expect_run(shell(limited + quote(path)), 0,
+	           std::to_string(fixture_second) + " 1000\n", "", "search");
+	expect_run(shell(limited + "-c " + quote(dir / "l.list")), 0,
+	           path + ": OK\n", "", "check");
+	expect_run(shell(limited + "--make 1797595200 100000"), 0,
+	           expected(100000, fixture_second), "", "--make");
 }
 
 } // namespace
