@@ -496,8 +496,10 @@ Check<Draw>::run()
 		// The steps of source i that every count still allowed has
 		// are certain, and a move before them is not allowed: they are
 		// made and compared in one go, as the writer does, and fail
-		// as they would line by line.
-		if (order.can_step() && order.next_step() <= order.lo) {
+		// as they would line by line. A listed count below 2 is not
+		// among those counts, and leaves at the first line.
+		if (order.can_step() && order.next_step() <= order.lo &&
+		    (!tracking || listed >= order.lo)) {
 			char run[chain::max_steps * chain::longest_line +
 			         chain::over_copy];
 			char *r = run;
@@ -521,7 +523,8 @@ Check<Draw>::run()
 		if (have == 0) {
 			if (tracking && want == Next::end)
 				return int(listed);
-			if (!tracking && order.whole()) {
+			// The whole graph on another count than the listed.
+			if (order.whole()) {
 				int n = int(order.i + 1);
 				if (listed >= 0)
 					fail(1,

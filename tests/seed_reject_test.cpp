@@ -338,6 +338,16 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	     "carriage return, as in a copy made for Windows"},
 	    {"three lines", expected(3, 7), 2, too_few + "3", 7, 3},
 	    {"two lines", expected(2, 7), 2, too_few + "1", 7, 2},
+	    // Whole graphs that the next count's graph starts with, or that
+	    // go on past an empty one, listed on those counts.
+	    {"the graph on 3, listed on 4", expected(3, fixture_second), 2,
+	     too_few + "3", fixture_second, 4},
+	    {"the graph on 2, listed on 3", expected(2, fixture_second), 2,
+	     too_few + "1", fixture_second, 3},
+	    {"the graph on 2, listed on 1", expected(2, fixture_second), 2,
+	     too_few + "1", fixture_second, 1},
+	    {"the graph on 2, listed on 0", expected(2, fixture_second), 2,
+	     too_few + "1", fixture_second, 0},
 	    // Three lines, the second no second's: too few all the same.
 	    {"three bad lines", "v1 v2 5\nv2 v3 5\nv3 v4 5\n", 2,
 	     too_few + "3"},
