@@ -228,10 +228,17 @@ line_at(long long n, long long x, long long *i, int *k)
 	*k = int(x - lines_before(n, lo));
 }
 
+// The room that count lines take at the most, as make_lines writes them.
+constexpr size_t
+room_for(long long count)
+{
+	return size_t(count) * longest_line + over_copy;
+}
+
 // Makes count lines from step *k of source *i on, of the graph on n
 // vertices, at p, each weight from draw(), with lines ready for them;
 // moves *i and *k past them and returns their end. They must be there, and
-// p must have room for count longest lines and over_copy bytes.
+// p must have room_for(count).
 template <class Draw>
 inline char *
 make_lines(int n, long long *i, int *k, long long count, Lines &lines,

@@ -26,8 +26,7 @@ namespace
 // The lines made and read at a time: 115 kB each way, which stays in a
 // core's own cache.
 constexpr long long batch_lines = 1 << 12;
-constexpr size_t batch_room =
-    size_t(batch_lines) * chain::longest_line + chain::over_copy;
+constexpr size_t batch_room = chain::room_for(batch_lines);
 
 struct Range {
 	long long from, to; // its bytes

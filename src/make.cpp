@@ -27,8 +27,7 @@ namespace
 
 // A chunk's lines, and the room they take at the most: 1.8 MB.
 constexpr long long chunk_lines = 1 << 16;
-constexpr size_t chunk_room =
-    size_t(chunk_lines) * chain::longest_line + chain::over_copy;
+constexpr size_t chunk_room = chain::room_for(chunk_lines);
 
 // Where chunk c is made: a slot of its own until it is written, among
 // two a thread, which bounds the memory whatever the count.

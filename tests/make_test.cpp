@@ -144,6 +144,9 @@ TEST(Make, TheEndsOfTheLargestGraph)
 	ASSERT_EQ(v.size(), 5u) << three.out;
 	EXPECT_EQ(v[0].rfind("v2147483644 v2147483645 ", 0), 0u) << three.out;
 	EXPECT_EQ(v.back() + "\n", last.out);
+	// The last part there is, source 2147483647's, which has no line.
+	expect_run(seed({"--make", "1797595200", n, "--part", n + "/" + n}), 0,
+	           "", "");
 }
 
 // The short option, the operands after "--", leading zeros.

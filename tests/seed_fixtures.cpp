@@ -80,7 +80,6 @@ shown(const std::string &line)
 	return "\"" + s + "\"";
 }
 
-
 std::string
 listed_says(const std::string &text, unsigned second, long long n)
 {
@@ -113,4 +112,3 @@ listed_says(const std::string &text, unsigned second, long long n)
 	return "line " + line + " differs from" + of + s + ": it holds " +
 	       shown(t[k]) + " where the graph has " + shown(w[k]);
 }
-

@@ -49,6 +49,9 @@ TEST(SeedOptions, AsUnixToolsTakeThem)
 	     "doubling-chain-seed: --make and --check cannot be used "
 	     "together\n"},
 	    {"-H -- -g.txt", 0, "1797595200 10 -g.txt\n", ""},
+	    // -j at its bounds: 1 and 1024 threads.
+	    {"-j 1024 -- -g.txt", 0, "1797595200 10\n", ""},
+	    {"--jobs=1 -c /dev/null", 2, "", "/dev/null: no lines to check"},
 	    {"--quiet -- -g.txt", 2, "",
 	     "doubling-chain-seed: --quiet is only for --check\n"},
 	    {"--status < -g.txt", 2, "",
