@@ -150,10 +150,26 @@ TEST(Seed, CheckProgressOnATerminal)
 		                   "listed graphs FAILED\r\n")
 		         << err;
 	     }},
-	    // Each input counts its own bytes.
+	    // The size counts what is read, the bytes in the buffer too:
+	    // after a stall at 1 MiB, a block of 64 KiB in one write.
+	    {"a block after a stall",
+	     "{ dd if=g.txt bs=1048576 count=1 status=none; sleep 1.5\n"
+	     "dd if=g.txt bs=65536 skip=16 count=1 status=none; sleep 1.5\n"
+	     "dd if=g.txt bs=65536 skip=17 status=none; } | "
+	     "doubling-chain-seed",
+	     0, answer,
+	     [](const Shown &sh, const std::string &err) {
+		     ASSERT_GE(sh.lines.size(), 1u) << err;
+		     EXPECT_EQ(trimmed(sh.lines[0]),
+		               "doubling-chain-seed: checked 1.1 MB")
+		         << err;
+	     }},
+	    // Each input counts its own bytes, from where the one before,
+	    // which the check of a file read again from a line that differs,
+	    // ended; and each input's line is erased once, at its end.
 	    {"a file, then a pipe",
-	     "feed g.txt 900000 1.2 | doubling-chain-seed g.txt -", 0,
-	     s + " 100000 g.txt\n" + s + " 100000 -\n",
+	     "feed g.txt 900000 1.2 | doubling-chain-seed lost.txt -", 1,
+	     s + " 100000 -\n",
 	     [](const Shown &sh, const std::string &err) {
 		     ASSERT_GE(sh.lines.size(), 1u) << err;
 		     EXPECT_TRUE(std::regex_match(
@@ -161,6 +177,13 @@ TEST(Seed, CheckProgressOnATerminal)
 		         std::regex("doubling-chain-seed: checked [1-9][0-9]{2}"
 		                    "[.][0-9] kB")))
 		         << err;
+	     }},
+	    {"a pipe, then a file",
+	     "feed g.txt 900000 1.2 | doubling-chain-seed - small.txt", 0,
+	     s + " 100000 -\n" + s + " 1000 small.txt\n",
+	     [](const Shown &sh, const std::string &err) {
+		     EXPECT_GE(sh.lines.size(), 1u) << err;
+		     EXPECT_EQ(sh.erases.size(), 1u) << err;
 	     }},
 	    // Over within a second: nothing, for the search and the check.
 	    {"a quick file", "doubling-chain-seed g.txt small.txt", 0,

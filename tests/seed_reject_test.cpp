@@ -39,9 +39,11 @@ struct Case {
 	// searches the whole space, which the SeedSpace tests do.
 	int status;
 	std::string says;
-	// The list line's second and count for -c.
+	// The list line's second and count for -c, and whether that count
+	// is another than the one the search form finds its lines to have.
 	unsigned second = fixture_second;
 	long long n = 1000;
+	bool other_count = false;
 };
 
 // The rows whose text cannot tell a second as the search needs it, but
@@ -83,7 +85,7 @@ expect_cases(const std::vector<Case> &cases)
 			status = says.empty() ? 0 : 1;
 		}
 		// Where both forms name the line of a told second, they agree.
-		if (!c.says.empty() &&
+		if (!c.says.empty() && !c.other_count &&
 		    c.says.find(" or ") == std::string::npos &&
 		    c.says.find(of) != std::string::npos) {
 			EXPECT_EQ(says, c.says) << c.what;
@@ -114,6 +116,9 @@ expect_cases(const std::vector<Case> &cases)
 TEST(Seed, RejectsWhatNoRunWrote)
 {
 	const std::string base = expected(1000, fixture_second);
+	std::string nine_nine_nine = expected(999, fixture_second);
+	nine_nine_nine.erase(
+	    nine_nine_nine.rfind('\n', nine_nine_nine.size() - 2) + 1);
 	auto first = [](long long lines) {
 		return expected(1000, fixture_second, lines);
 	};
@@ -220,6 +225,38 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	         "562\" "
 	         "or \"v1001 v1002 562\"",
 	     fixture_second, 20000},
+	    {"a line far too long",
+	     changed(base, [](auto &v) { v[4] += std::string(26, 'x'); }), 1,
+	     "line 5" + told +
+	         "\"v1 v17 17xxxxxxxxxxxxxxxxxxx\" where the graph has \"v1 "
+	         "v17 17\" or \"v2 v3 17\""},
+	    {"a NUL in a weight",
+	     changed(base,
+	             [](auto &v) {
+		             ASSERT_EQ(v[499], "v50 v562 209");
+		             v[499] = std::string("v50 v562 2\0"
+		                                  "9",
+		                                  12);
+	             }),
+	     1,
+	     "line 500" + told +
+	         "\"v50 v562 2\\09\" where the graph has \"v50 v562 209\" or "
+	         "\"v51 v52 209\""},
+	    // The graph on 999 vertices without its last line, listed on
+	    // 1000 and on 0: it leaves the one at line 4880, where source 488
+	    // has no step to 1000, and the other at its first line.
+	    {"the graph on 999 cut, listed on 1000", nine_nine_nine, 1,
+	     "cut short after line 8966 of" + of + "1797595200", fixture_second,
+	     1000, true},
+	    {"the graph on 999 cut, listed on 0", nine_nine_nine, 1,
+	     "cut short after line 8966 of" + of + "1797595200", fixture_second,
+	     0, true},
+	    // Cut where a block of the writer's ends within a line, the
+	    // rest of which the line-by-line compare must still expect.
+	    {"cut at the end of a block",
+	     expected(3000, fixture_second).substr(0, 225400), 1,
+	     "cut short in line 15614 of" + of + "1797595200", fixture_second,
+	     3000},
 	    {"a line more",
 	     changed(base, [](auto &v) { v.push_back("v999 v1001 5"); }), 1,
 	     goes_on},

@@ -189,6 +189,18 @@ TEST(Seed, CheckAList)
 	         list("1797700000 10 cr\rname.txt\n") +
 	             "doubling-chain-seed -c l.list",
 	         0, "\\cr\\rname.txt: OK\n", ""},
+	        {"lines counted with the comments and blank lines",
+	         list("# made today\n\nnonsense\n") +
+	             "doubling-chain-seed -c l.list",
+	         2, "",
+	         tool + "l.list: line 3" + bad_line + warning +
+	             "1 line is not \"SECOND N [K/P] FILE\"\n"},
+	        // Only one: a name may end in a carriage return of its own.
+	        {"two carriage returns",
+	         list("1797595200 1000 a.txt\r\r\n") +
+	             "doubling-chain-seed -c l.list",
+	         2, "\\a.txt\\r: FAILED\n",
+	         tool + "a.txt\\r: No such file or directory\n" + one_failed},
 	        {"only comments",
 	         list("# nothing\n\n") + "doubling-chain-seed -c l.list", 2, "",
 	         tool + "l.list: no lines to check\n"},

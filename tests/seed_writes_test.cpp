@@ -22,6 +22,13 @@ TEST(SeedWrites, EveryFormSaysAFailedWrite)
 	for (int k = 0; k < 300; k++)
 		many += "1797595200 10 " + g + "\n";
 	write_file(dir / "many.list", many);
+	// A graph whole, then one that is not: the run ends at the first
+	// failed write, and says nothing of the second.
+	std::vector<std::string> v = lines(expected(10, fixture_second));
+	v[4] = other_weight(v[4]);
+	const std::string bad = graph_file(dir, joined(v), fixture_time, "bad");
+	write_file(dir / "two.list",
+	           "1797595200 10 " + g + "\n1797595200 10 " + bad + "\n");
 	// Past the 4096 bytes of a stdio buffer: 100 lines of a name each.
 	std::vector<std::string> hundred(100, g);
 	const struct {
@@ -34,6 +41,7 @@ TEST(SeedWrites, EveryFormSaysAFailedWrite)
 	    {"a hundred files", hundred},
 	    {"a list", {"-c", dir / "one.list"}},
 	    {"a list past the buffer", {"-c", dir / "many.list"}},
+	    {"a list, then a graph that fails", {"-c", dir / "two.list"}},
 	    {"--version", {"--version"}},
 	    {"--help", {"--help"}},
 	    // The small graph fails only at the last write.
