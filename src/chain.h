@@ -242,18 +242,26 @@ room_for(long long count)
 template <class Draw>
 inline char *
 make_lines(int n, long long *i, int *k, long long count, Lines &lines,
-           Draw draw, char *p)
+           Draw &draw, char *p)
 {
+	// Kept in locals: the lines written through p might, for all the
+	// compiler knows, be where *i, *k and the draw's state are.
+	long long s = *i;
+	int step = *k;
+	Draw d = draw;
 	while (count > 0) {
-		if (*k == 0)
-			lines.source(int(*i));
-		for (; count > 0 && *i + (1LL << *k) <= n; ++*k, count--)
-			p = lines.line(p, *k, weight(draw()));
-		if (*i + (1LL << *k) > n) {
-			++*i;
-			*k = 0;
+		if (step == 0)
+			lines.source(int(s));
+		for (; count > 0 && s + (1LL << step) <= n; step++, count--)
+			p = lines.line(p, step, weight(d()));
+		if (s + (1LL << step) > n) {
+			s++;
+			step = 0;
 		}
 	}
+	*i = s;
+	*k = step;
+	draw = d;
 	return p;
 }
 

@@ -148,8 +148,8 @@ check_range(Job &j, Range &r, char *made, char *got)
 			return;
 		}
 		long long count = std::min(batch_lines, j.last - line);
-		char *end = chain::make_lines(j.n, &i, &k, count, lines,
-		                              std::ref(draw), made);
+		char *end =
+		    chain::make_lines(j.n, &i, &k, count, lines, draw, made);
 		size_t len = size_t(end - made);
 		ssize_t have = read_at(got, len, at);
 		if (have < 0) {
