@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <poll.h>
-#include <pty.h>
 #include <sched.h>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -107,10 +106,17 @@ run(const Options &opt)
 	if (pipe2(out, O_CLOEXEC) < 0)
 		fail("pipe");
 	if (opt.err_on_terminal) {
-		if (openpty(&err[0], &err[1], nullptr, nullptr, nullptr) < 0)
-			fail("openpty");
-		fcntl(err[0], F_SETFD, FD_CLOEXEC);
-		fcntl(err[1], F_SETFD, FD_CLOEXEC);
+		// Close-on-exec from the start, as a test may start runs in
+		// threads: a child of another must not hold the terminal open.
+		err[0] = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+		if (err[0] < 0 || grantpt(err[0]) < 0 || unlockpt(err[0]) < 0)
+			fail("posix_openpt");
+		char name[64];
+		if (ptsname_r(err[0], name, sizeof name) != 0)
+			fail("ptsname");
+		err[1] = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+		if (err[1] < 0)
+			fail(name);
 	} else if (pipe2(err, O_CLOEXEC) < 0) {
 		fail("pipe");
 	}

@@ -6,6 +6,7 @@
 #include "seed_fixtures.h"
 
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <regex>
 
@@ -88,14 +89,15 @@ TEST(Seed, CheckProgressOnATerminal)
 	    "doubling-chain-seed: standard input: line 100000 differs from "
 	    "the graph of second " +
 	    s + ": it holds \"v" + lines(graph)[100000].substr(1);
-	const struct {
+	struct Case {
 		const char *what;
 		std::string command;
 		int status;
 		std::string out;
 		// Checks what the terminal showed.
 		std::function<void(const Shown &, const std::string &)> holds;
-	} cases[] = {
+	};
+	const Case cases[] = {
 	    // Each line padded to the widest before it, which a shorter
 	    // one would leave a piece of; the sizes as people read them,
 	    // counting what has been read, and the erase as wide.
@@ -190,27 +192,35 @@ TEST(Seed, CheckProgressOnATerminal)
 	     s + " 100000 g.txt\n" + s + " 1000 small.txt\n",
 	     [](const Shown &, const std::string &err) { EXPECT_EQ(err, ""); }},
 	};
-	// Elsewhere, only the messages: the first row off a terminal.
-	for (const auto &c : cases) {
-		for (bool terminal : {true, false}) {
-			if (!terminal && &c != &cases[0])
-				continue;
-			Options opt;
-			opt.program = "/bin/bash";
-			opt.args = {"-c", "set -euo pipefail\n" + user_env() +
-			                      "cd " + quote(dir.path) + "\n" +
-			                      feed + c.command};
-			opt.err_on_terminal = terminal;
-			Result r = run(opt);
-			EXPECT_TRUE(r.exited(c.status))
-			    << c.what << ": " << r.status << " " << r.err;
-			EXPECT_EQ(r.out, c.out) << c.what;
-			SCOPED_TRACE(c.what);
-			if (terminal)
-				c.holds(shown(r.err), r.err);
-			else
-				EXPECT_EQ(r.err, "");
-		}
+	// Elsewhere, only the messages: the first row off a terminal. The
+	// rows wait, and run at once, a thread each.
+	std::vector<std::pair<const Case *, bool>> runs;
+	for (const Case &c : cases) {
+		runs.push_back({&c, true});
+		if (&c == &cases[0])
+			runs.push_back({&c, false});
+	}
+	std::vector<std::future<Result>> results;
+	for (auto [c, terminal] : runs) {
+		Options opt;
+		opt.program = "/bin/bash";
+		opt.args = {"-c", "set -euo pipefail\n" + user_env() + "cd " +
+		                      quote(dir.path) + "\n" + feed +
+		                      c->command};
+		opt.err_on_terminal = terminal;
+		results.push_back(std::async(std::launch::async, run, opt));
+	}
+	for (size_t k = 0; k < runs.size(); k++) {
+		auto [c, terminal] = runs[k];
+		Result r = results[k].get();
+		EXPECT_TRUE(r.exited(c->status))
+		    << c->what << ": " << r.status << " " << r.err;
+		EXPECT_EQ(r.out, c->out) << c->what;
+		SCOPED_TRACE(c->what);
+		if (terminal)
+			c->holds(shown(r.err), r.err);
+		else
+			EXPECT_EQ(r.err, "");
 	}
 }
 

@@ -3,6 +3,7 @@
 // Four threads on a file of 4.9 MB make ranges of 1 MiB.
 #include "seed_fixtures.h"
 
+#include <future>
 #include <gtest/gtest.h>
 
 namespace
@@ -26,6 +27,7 @@ TEST(Seed, ChecksAFileInRanges)
 	// before it when it falls between lines, and the first after.
 	struct Edit {
 		std::string what, text;
+		std::string says = ""; // what -c says of it
 	};
 	std::vector<Edit> edits;
 	for (size_t edge : {range, 2 * range, 3 * range, 4 * range}) {
@@ -72,7 +74,11 @@ TEST(Seed, ChecksAFileInRanges)
 			s.replace(at, from.size(), to);
 		return s;
 	};
-	for (const Edit &edit : edits) {
+	// The plain reference draws from rand(), which one thread alone may.
+	for (Edit &edit : edits)
+		edit.says = listed_says(edit.text, fixture_second, 20000);
+	// Each edit on its own, in a few threads at once.
+	auto check = [&](const Edit &edit) {
 		Scratch dir;
 		std::string path = graph_file(dir, edit.text, fixture_time);
 		write_file(dir / "l.list", "1797595200 20000 " + path + "\n");
@@ -80,8 +86,7 @@ TEST(Seed, ChecksAFileInRanges)
 		Result piped = shell_in(dir, "cat g.txt | doubling-chain-seed");
 		Result piped_list = shell_in(
 		    dir, "cat g.txt | doubling-chain-seed -c dash.list");
-		const std::string says =
-		    listed_says(edit.text, fixture_second, 20000);
+		const std::string &says = edit.says;
 		const std::string err =
 		                      named(piped.err, "standard input", path),
 		                  list_err = named(piped_list.err,
@@ -108,7 +113,16 @@ TEST(Seed, ChecksAFileInRanges)
 		one.cpus = 1;
 		expect_run(run(one), status, piped.out, err,
 		           edit.what + " on one CPU");
-	}
+	};
+	const size_t threads = 4;
+	std::vector<std::future<void>> done;
+	for (size_t t = 0; t < threads; t++)
+		done.push_back(std::async(std::launch::async, [&, t] {
+			for (size_t k = t; k < edits.size(); k += threads)
+				check(edits[k]);
+		}));
+	for (std::future<void> &d : done)
+		d.get();
 }
 
 } // namespace
