@@ -27,14 +27,23 @@ shown(const std::string &err)
 {
 	Shown s;
 	size_t at = 0;
+	// The search's line, where a slow machine takes a second for it,
+	// and its erase are not the check's.
+	bool searched = false;
 	while (at < err.size()) {
 		size_t cr = err.find('\r', at);
 		std::string piece = err.substr(at, cr - at);
-		if (piece.rfind("doubling-chain-seed: checked ", 0) == 0)
+		if (piece.rfind("doubling-chain-seed: checked ", 0) == 0) {
 			s.lines.push_back(piece);
-		else if (!piece.empty() && cr != std::string::npos &&
-		         piece.find_first_not_of(' ') == std::string::npos) {
-			s.erases.push_back(piece.size());
+			searched = false;
+		} else if (piece.rfind("doubling-chain-seed: searched ", 0) ==
+		           0) {
+			searched = true;
+		} else if (!piece.empty() && cr != std::string::npos &&
+		           piece.find_first_not_of(' ') == std::string::npos) {
+			if (!searched)
+				s.erases.push_back(piece.size());
+			searched = false;
 			s.after = err.substr(cr + 1);
 		}
 		if (cr == std::string::npos)
@@ -188,8 +197,8 @@ TEST(Seed, CheckProgressOnATerminal)
 		     EXPECT_EQ(sh.erases.size(), 1u) << err;
 	     }},
 	    // Over within a second: nothing, for the search and the check.
-	    {"a quick file", "doubling-chain-seed g.txt small.txt", 0,
-	     s + " 100000 g.txt\n" + s + " 1000 small.txt\n",
+	    {"a quick file", "doubling-chain-seed -H small.txt", 0,
+	     s + " 1000 small.txt\n",
 	     [](const Shown &, const std::string &err) { EXPECT_EQ(err, ""); }},
 	};
 	// Elsewhere, only the messages: the first row off a terminal. The
