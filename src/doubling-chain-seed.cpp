@@ -197,6 +197,21 @@ tell()
 	return {*seed, graph_check::check(*seed)};
 }
 
+// Where the field of a part, digits with a slash among them, ends in a
+// space at the start of [p, end); nullptr if it does not start so.
+static const char *
+part_ends(const char *p, const char *end)
+{
+	const char *space = std::find(p, end, ' ');
+	bool part =
+	    space < end && space > p &&
+	    std::all_of(
+	        p, space,
+	        [](char c) { return (c >= '0' && c <= '9') || c == '/'; }) &&
+	    std::count(p, space, '/') == 1;
+	return part ? space : nullptr;
+}
+
 // Tells the second of the graph in the operand: "S N", or with a name, a
 // line "S N FILE", led by a backslash when FILE is escaped. Returns its
 // status.
@@ -207,10 +222,16 @@ tell_file(const char *operand, bool named)
 	try {
 		input::open(operand);
 		auto [second, n] = tell();
+		// A name that starts as a part's field would be read back as
+		// one: "./" before it names the same file.
 		if (named)
-			std::printf("%s%u %d %s\n",
-			            needs_escape(operand) ? "\\" : "", second,
-			            n, escaped(operand).c_str());
+			std::printf(
+			    "%s%u %d %s%s\n", needs_escape(operand) ? "\\" : "",
+			    second, n,
+			    part_ends(operand, operand + std::strlen(operand))
+			        ? "./"
+			        : "",
+			    escaped(operand).c_str());
 		else
 			std::printf("%u %d\n", second, n);
 		written();
@@ -268,13 +289,8 @@ check_line(const char *list, long long at, const char *line, size_t len)
 	const char *space1 = std::find(p, end, ' ');
 	const char *space2 = std::find(space1 + (space1 < end), end, ' ');
 	const char *field = space2 + (space2 < end);
-	const char *space3 = std::find(field, end, ' ');
-	bool part =
-	    space3 < end && space3 > field &&
-	    std::all_of(
-	        field, space3,
-	        [](char c) { return (c >= '0' && c <= '9') || c == '/'; }) &&
-	    std::count(field, space3, '/') == 1;
+	const char *space3 = part_ends(field, end);
+	bool part = space3 != nullptr;
 	uint64_t second = 0, n = 0, k = 1, of = 1;
 	std::string name(part ? space3 + 1 : field, end);
 	if (space2 == end || name.empty() ||

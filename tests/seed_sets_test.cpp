@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -21,6 +24,10 @@ write_graphs(const Scratch &dir)
 	for (const char *name : {"with space.txt", "new\nline.txt",
 	                         "back\\slash.txt", "cr\rname.txt"})
 		graph_file(dir, expected(10, second_c), second_c + 3, name);
+	// A name that starts as a part's field does in a list.
+	if (mkdir((dir / "1").c_str(), 0777) != 0)
+		throw std::runtime_error("cannot make " + dir / "1");
+	graph_file(dir, expected(10, second_c), second_c + 3, "1/2 x.txt");
 	std::vector<std::string> v = lines(a);
 	v[499] = other_weight(v[499]);
 	graph_file(dir, joined(v), second_a + 3, "altered.txt");
@@ -173,6 +180,10 @@ TEST(Seed, CheckAList)
 	         "doubling-chain-seed -H a.txt > one.list\n"
 	         "doubling-chain-seed -c one.list",
 	         0, "a.txt: OK\n", ""},
+	        {"a listing of a name that starts as a part",
+	         "doubling-chain-seed -H '1/2 x.txt' > p.list\n"
+	         "doubling-chain-seed -c p.list",
+	         0, "./1/2 x.txt: OK\n", ""},
 	        // As the checksum tools read their lists: one carriage
 	        // return before the line feed is a list written on Windows,
 	        // and blank lines and comments are passed over. Elsewhere a
