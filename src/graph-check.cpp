@@ -471,6 +471,30 @@ template <class Draw> struct Check {
 		verdict = differs(line + 1, held, quoted(graph));
 	}
 
+	// The steps of source i that every count still allowed has are
+	// certain, and a move before them is not allowed: they are made and
+	// compared in one go, as the writer does, and fail as they would line
+	// by line. A listed count below 2 is not among those counts, and
+	// leaves at the first line.
+	bool certain() const
+	{
+		return order.can_step() && order.next_step() <= order.lo &&
+		       (!tracking || listed >= order.lo);
+	}
+	void certain_steps()
+	{
+		char run[chain::max_steps * chain::longest_line +
+		         chain::over_copy];
+		char *r = run;
+		int made = 0;
+		for (; order.can_step() && order.next_step() <= order.lo;
+		     made++) {
+			r = lines.line(r, order.steps, chain::weight(draw()));
+			order.step();
+		}
+		compare(run, size_t(r - run), made);
+	}
+
 	int run();
 };
 
@@ -493,25 +517,8 @@ Check<Draw>::run()
 				     seed, n, listed);
 			return n;
 		}
-		// The steps of source i that every count still allowed has
-		// are certain, and a move before them is not allowed: they are
-		// made and compared in one go, as the writer does, and fail
-		// as they would line by line. A listed count below 2 is not
-		// among those counts, and leaves at the first line.
-		if (order.can_step() && order.next_step() <= order.lo &&
-		    (!tracking || listed >= order.lo)) {
-			char run[chain::max_steps * chain::longest_line +
-			         chain::over_copy];
-			char *r = run;
-			int made = 0;
-			for (;
-			     order.can_step() && order.next_step() <= order.lo;
-			     made++) {
-				r = lines.line(r, order.steps,
-				               chain::weight(draw()));
-				order.step();
-			}
-			compare(run, size_t(r - run), made);
+		if (certain()) {
+			certain_steps();
 			continue;
 		}
 		// No line is longer than longest_line, so with that many
