@@ -221,9 +221,9 @@ compare(unsigned seed, int n, long long first, long long last, int threads)
 	j.first = first;
 	j.last = last;
 	j.size = input::size();
-	// Ranges of a megabyte at the least, eight a thread, so that a thread
-	// held up leaves the others work.
-	long long step = std::max(j.size / (8LL * threads), 1LL << 20);
+	// Eight ranges a thread, so that a thread held up leaves the others
+	// work.
+	long long step = std::max(j.size / (8LL * threads), least_range);
 	for (long long from = 0; from < j.size; from += step)
 		j.ranges.push_back({from, std::min(j.size, from + step)});
 	// Where there are others, this thread shows how far they have come.

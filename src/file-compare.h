@@ -7,6 +7,9 @@
 namespace file_compare
 {
 
+// The fewest bytes of a range.
+constexpr long long least_range = 1 << 20;
+
 // Where the input first stops being the lines: the start of its line
 // there, in bytes from the input's start, and the place among the graph's
 // lines, counted from 0, that the line should have.

@@ -631,7 +631,11 @@ check_whole(unsigned seed, int n)
 			return n;
 		first_checks(Reader::list);
 	}
-	bool model = draws::model_fits();
+	// The model's fit costs about a million instructions, once: more
+	// than the model saves on a file too small to be cut into ranges.
+	bool model =
+	    (!input::regular() || input::size() > file_compare::least_range) &&
+	    draws::model_fits();
 	// A regular file can be compared at once with the graph on the count
 	// given, or that its last line names. Only if it is not that graph
 	// is it read again, line by line, for the message.

@@ -122,14 +122,18 @@ void
 search_library(Search &s)
 {
 	std::lock_guard<std::mutex> lock(s.library);
+	const int least = few(s);
 	uint32_t p;
-	while ((p = s.next++) < pieces) {
+	// A thread that had to wait for the lock finds the answer taken.
+	while (s.best.load() == no_place && (p = s.next++) < pieces) {
 		Seeds seeds = s.seeds(p);
 		for (uint32_t k = 0; k < seeds.count; k++) {
 			uint32_t seed = seeds.top - k;
-			take_drawn(s, seed,
-			           library_draws(seed, s.weights, s.count));
-			if (s.best.load() != no_place)
+			int drawn = library_draws(seed, s.weights, s.count);
+			if (drawn < least)
+				continue;
+			take_drawn(s, seed, drawn);
+			if (drawn == s.count)
 				return;
 		}
 		s.done++;
