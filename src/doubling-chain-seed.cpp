@@ -197,18 +197,20 @@ tell()
 	return {*seed, graph_check::check(*seed)};
 }
 
-// Where the field of a part, digits with a slash among them, ends in a
+// Where the field of a part, digits, one slash and digits, ends in a
 // space at the start of [p, end); nullptr if it does not start so.
 static const char *
 part_ends(const char *p, const char *end)
 {
+	auto digits = [](const char *from, const char *to) {
+		return from < to && std::all_of(from, to, [](char c) {
+			       return c >= '0' && c <= '9';
+		       });
+	};
 	const char *space = std::find(p, end, ' ');
-	bool part =
-	    space < end && space > p &&
-	    std::all_of(
-	        p, space,
-	        [](char c) { return (c >= '0' && c <= '9') || c == '/'; }) &&
-	    std::count(p, space, '/') == 1;
+	const char *slash = std::find(p, space, '/');
+	bool part = space < end && slash < space && digits(p, slash) &&
+	            digits(slash + 1, space);
 	return part ? space : nullptr;
 }
 
@@ -284,6 +286,8 @@ static struct {
 static int
 check_line(const char *list, long long at, const char *line, size_t len)
 {
+	// No name holds a NUL, which would cut the name short.
+	bool has_nul = std::memchr(line, '\0', len) != nullptr;
 	bool escaped_line = len > 0 && line[0] == '\\';
 	const char *p = line + escaped_line, *end = line + len;
 	const char *space1 = std::find(p, end, ' ');
@@ -293,7 +297,7 @@ check_line(const char *list, long long at, const char *line, size_t len)
 	bool part = space3 != nullptr;
 	uint64_t second = 0, n = 0, k = 1, of = 1;
 	std::string name(part ? space3 + 1 : field, end);
-	if (space2 == end || name.empty() ||
+	if (has_nul || space2 == end || name.empty() ||
 	    !whole_number(p, size_t(space1 - p), UINT32_MAX, &second) ||
 	    !whole_number(space1 + 1, size_t(space2 - space1 - 1), INT_MAX,
 	                  &n) ||

@@ -227,7 +227,9 @@ compare(unsigned seed, int n, long long first, long long last, int threads)
 	for (long long from = 0; from < j.size; from += step)
 		j.ranges.push_back({from, std::min(j.size, from + step)});
 	// Where there are others, this thread shows how far they have come.
+	// The workers read alone, so it is set before any starts.
 	std::vector<std::future<void>> workers;
+	j.alone = false;
 	try {
 		for (int t = 0;
 		     t < threads && size_t(t) < j.ranges.size() && threads > 1;
@@ -237,9 +239,10 @@ compare(unsigned seed, int n, long long first, long long last, int threads)
 	} catch (const std::system_error &) {
 		// No more threads: those that started compare it all.
 	}
-	j.alone = workers.empty();
-	if (j.alone)
+	if (workers.empty()) {
+		j.alone = true;
 		work(j);
+	}
 	for (std::future<void> &w : workers) {
 		while (status_line::on() && w.wait_until(status_line::due()) ==
 		                                std::future_status::timeout)

@@ -28,6 +28,13 @@ write_graphs(const Scratch &dir)
 	if (mkdir((dir / "1").c_str(), 0777) != 0)
 		throw std::runtime_error("cannot make " + dir / "1");
 	graph_file(dir, expected(10, second_c), second_c + 3, "1/2 x.txt");
+	// Names whose first field has a slash but is not digits, one slash
+	// and digits.
+	for (const char *d : {"1/2", "5"})
+		if (mkdir((dir / d).c_str(), 0777) != 0)
+			throw std::runtime_error("cannot make " + dir / d);
+	for (const char *name : {"1/2/3 x.txt", "5/ x.txt"})
+		graph_file(dir, expected(10, second_c), second_c + 3, name);
 	std::vector<std::string> v = lines(a);
 	v[499] = other_weight(v[499]);
 	graph_file(dir, joined(v), second_a + 3, "altered.txt");
@@ -184,6 +191,30 @@ TEST(Seed, CheckAList)
 	         "doubling-chain-seed -H '1/2 x.txt' > p.list\n"
 	         "doubling-chain-seed -c p.list",
 	         0, "./1/2 x.txt: OK\n", ""},
+	        // Only digits, one slash and digits make a part field: these
+	        // are names, listed as they are.
+	        {"a listing of names that only look like parts",
+	         "doubling-chain-seed -H '1/2/3 x.txt' '5/ x.txt' > p.list\n"
+	         "cat p.list\n"
+	         "doubling-chain-seed -c p.list",
+	         0,
+	         "1797700000 10 1/2/3 x.txt\n1797700000 10 5/ x.txt\n"
+	         "1/2/3 x.txt: OK\n5/ x.txt: OK\n",
+	         ""},
+	        {"a name that starts with a slash and digits",
+	         list("1797700000 10 /5 no-such.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         2, "/5 no-such.txt: FAILED\n",
+	         tool + "/5 no-such.txt: No such file or directory\n" +
+	             one_failed},
+	        // No name holds a NUL: the line is not a list line, not one
+	        // that names the file before it.
+	        {"a NUL in a name",
+	         "printf '1797700000 10 with space.txt\\0junk\\n' > l.list\n"
+	         "doubling-chain-seed -c l.list",
+	         2, "",
+	         tool + "l.list: line 1" + bad_line + warning +
+	             "1 line is not \"SECOND N [K/P] FILE\"\n"},
 	        // As the checksum tools read their lists: one carriage
 	        // return before the line feed is a list written on Windows,
 	        // and blank lines and comments are passed over. Elsewhere a
