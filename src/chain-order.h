@@ -7,22 +7,28 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 namespace chain_order
 {
 
-// What a line of the input is: an edge line "v<i> v<j> <w>", its numbers
-// in plain decimal; the start of one cut off by the end of the input; or
-// anything else.
+// What a line of the input is: an edge line "v<src> v<dst> <weight>", its
+// numbers in plain decimal; the start of one cut off by the end of the
+// input; or anything else.
 enum class Shape { edge, cut, bad };
 
-// Reads the line at p, the input ending at stop, into num and moves p past
+struct Edge {
+	long long src = 0, dst = 0, weight = 0;
+};
+
+// Reads the line at p, the input ending at stop, into e and moves p past
 // it; on a line that is not an edge, p is left where it stops being one.
 // This is the one place that knows what an edge line looks like.
 inline Shape
-parse(const char *&p, const char *stop, long long num[3])
+parse(const char *&p, const char *stop, Edge &e)
 {
 	static const char *const before[3] = {"v", " v", " "};
+	long long *const fields[3] = {&e.src, &e.dst, &e.weight};
 	for (int f = 0; f < 3; f++) {
 		for (const char *b = before[f]; *b; b++, p++)
 			if (p == stop || *p != *b)
@@ -35,7 +41,7 @@ parse(const char *&p, const char *stop, long long num[3])
 		for (; p < stop && *p >= '0' && *p <= '9'; p++)
 			if ((v = v * 10 + (*p - '0')) > INT_MAX)
 				return Shape::bad;
-		num[f] = v;
+		*fields[f] = v;
 	}
 	if (p == stop)
 		return Shape::cut;
@@ -43,6 +49,24 @@ parse(const char *&p, const char *stop, long long num[3])
 		return Shape::bad;
 	p++;
 	return Shape::edge;
+}
+
+// The place, counted from 0, that the edge line text[0..len) has among the
+// lines first to last - 1 of the graph on n vertices; -1 if it is none of
+// them.
+inline long long
+place_of(long long n, long long first, long long last, const char *text,
+         size_t len)
+{
+	Edge e;
+	if (parse(text, text + len, e) != Shape::edge)
+		return -1;
+	long long d = e.dst - e.src;
+	if (d <= 0 || (d & (d - 1)) != 0 || e.dst > n)
+		return -1;
+	long long line =
+	    chain::lines_before(n, e.src) + __builtin_ctzll(uint64_t(d));
+	return line >= first && line < last ? line : -1;
 }
 
 // Where the chain's order lets the next line lead: to the next step of
@@ -147,6 +171,16 @@ next_of(const Order &order, long long n)
 	if (order.steps > 0 && order.i + 2 <= n)
 		return Next::move;
 	return Next::end;
+}
+
+// The source and destination of the line that a step or a move leads to
+// after the lines that order has taken: "v<src> v<dst> " starts it.
+inline Edge
+head_of(const Order &order, Next next)
+{
+	if (next == Next::step)
+		return {order.i, order.next_step()};
+	return {order.i + 1, order.i + 2};
 }
 
 } // namespace chain_order

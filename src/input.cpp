@@ -1,6 +1,6 @@
 #include "input.h"
 
-#include "messages.h"
+#include "failure.h"
 #include "status-line.h"
 
 #include <cerrno>
@@ -15,11 +15,10 @@ namespace input
 static bool stdin_claimed = false;
 
 static struct {
-	const char *name = "standard input";
 	int fd = -1; // -1 when closed; 0 for standard input
 	off_t start = 0;
 	off_t size = -1; // of a regular file, from its start; else -1
-	time_t made = 0;
+	time_t written = 0;
 	unsigned long long consumed = 0; // bytes read before the buffer
 } in;
 
@@ -37,7 +36,6 @@ void
 open(const char *operand)
 {
 	bool standard = std::strcmp(operand, "-") == 0;
-	in.name = standard ? "standard input" : operand;
 	buffer.pos = buffer.end = 0;
 	buffer.eof = false;
 	in.consumed = 0;
@@ -55,7 +53,7 @@ open(const char *operand)
 	bool reg = S_ISREG(st.st_mode);
 	in.start = reg ? lseek(fd, 0, SEEK_CUR) : -1;
 	in.size = in.start >= 0 ? st.st_size - in.start : -1;
-	in.made = reg ? st.st_mtime : std::time(nullptr);
+	in.written = reg ? st.st_mtime : std::time(nullptr);
 }
 
 void
@@ -66,34 +64,16 @@ close()
 	in.fd = -1;
 }
 
-const char *
-name()
-{
-	return in.name;
-}
-
 time_t
-made()
+written_at()
 {
-	return in.made;
+	return in.written;
 }
 
 bool
 regular()
 {
 	return in.start >= 0;
-}
-
-int
-fd()
-{
-	return in.fd;
-}
-
-off_t
-start()
-{
-	return in.start;
 }
 
 off_t
@@ -162,13 +142,30 @@ seek(long long offset)
 	in.consumed = (unsigned long long)offset;
 }
 
+ssize_t
+read_at(char *buf, size_t len, long long at)
+{
+	size_t got = 0;
+	while (got < len) {
+		ssize_t r = pread(in.fd, buf + got, len - got,
+		                  in.start + off_t(at) + off_t(got));
+		if (r < 0 && errno == EINTR)
+			continue;
+		if (r < 0)
+			return -1;
+		if (r == 0)
+			break;
+		got += size_t(r);
+	}
+	return ssize_t(got);
+}
+
 bool
 tail(char *buf, size_t len)
 {
 	if (!regular() || in.size < off_t(len))
 		return false;
-	return pread(in.fd, buf, len, in.start + in.size - off_t(len)) ==
-	       ssize_t(len);
+	return read_at(buf, len, in.size - off_t(len)) == ssize_t(len);
 }
 
 } // namespace input

@@ -21,19 +21,20 @@ bool claim_standard_input();
 void open(const char *operand);
 void close();
 
-// As messages name it: the operand, or "standard input".
-const char *name();
-
-// A regular file's modification time, or the current time for a pipe.
-time_t made();
+// When the input was written: a regular file's modification time, or the
+// current time for a pipe, which is being written now.
+time_t written_at();
 
 // Whether the input is a regular file, which can be read again and from
-// anywhere; then its descriptor, where it starts (a file read from
-// standard input may have been read in part) and its size from there.
+// anywhere; then its size from where it starts (a file read from standard
+// input may have been read in part).
 bool regular();
-int fd();
-off_t start();
 off_t size();
+
+// Reads len bytes from offset at of a regular file, or as many as there
+// are, without moving the position that the buffer reads from: any thread
+// may. Returns how many, or -1 with errno set.
+ssize_t read_at(char *buf, size_t len, long long at);
 
 // The buffer, inline below: the check asks for every line.
 struct Buffer {

@@ -9,18 +9,17 @@
 #include "chain.h"
 #include "draws.h"
 #include "jobs.h"
+#include "workers.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <string>
-#include <system_error>
-#include <vector>
 
 namespace make
 {
@@ -47,7 +46,7 @@ struct Slot {
 struct Run {
 	unsigned seed;
 	int n;
-	long long first_line, lines, chunk_lines, chunks;
+	Plan plan;
 	std::unique_ptr<Slot[]> slots;
 	size_t count = 0; // of slots
 	std::atomic<long long> next{0};
@@ -91,8 +90,9 @@ write_ready(Run &r, std::unique_lock<std::mutex> &hold)
 void
 work(Run &r)
 {
+	const Plan &plan = r.plan;
 	long long c;
-	while ((c = r.next++) < r.chunks) {
+	while ((c = r.next++) < plan.chunks) {
 		Slot &slot = r.slots[size_t(c) % r.count];
 		{
 			// The chunk that had the slot before must be out.
@@ -104,9 +104,9 @@ work(Run &r)
 			if (r.stop)
 				return;
 		}
-		long long at = r.first_line + c * r.chunk_lines;
-		long long count =
-		    std::min(r.chunk_lines, r.first_line + r.lines - at);
+		long long at = plan.first_line + c * plan.chunk_lines;
+		long long count = std::min(plan.chunk_lines,
+		                           plan.first_line + plan.lines - at);
 		long long i;
 		int k;
 		chain::line_at(r.n, at, &i, &k);
@@ -121,22 +121,29 @@ work(Run &r)
 	}
 }
 
-// The chunks made and written by threads, this one among them; false at
-// a failed write, errno saying why, once they have all stopped.
+// Slots for up to threads threads, halved where there is not the memory
+// for them: how many threads they serve, 1 where not even two.
+int
+reserve(Run &r, int threads)
+{
+	for (int t = threads; t > 1; t /= 2) {
+		try {
+			r.slots.reset(new Slot[size_t(slots_a_thread * t)]);
+			r.count = size_t(slots_a_thread * t);
+			return t;
+		} catch (const std::bad_alloc &) {
+		}
+	}
+	return 1;
+}
+
+// The chunks made and written by threads; false at a failed write, errno
+// saying why, once they have all stopped.
 bool
 write_chunks(Run &r, int threads)
 {
-	std::vector<std::future<void>> others;
-	try {
-		for (int t = 1; t < threads && t < r.chunks; t++)
-			others.push_back(
-			    std::async(std::launch::async, work, std::ref(r)));
-	} catch (const std::system_error &) {
-		// No more threads: those that started make it all.
-	}
-	work(r);
-	for (std::future<void> &t : others)
-		t.get();
+	workers::run(
+	    threads, [&](bool) { work(r); }, [] {});
 	errno = r.error;
 	return !r.stop;
 }
@@ -144,10 +151,10 @@ write_chunks(Run &r, int threads)
 // The lines one after another, in one thread, from a draw at their first.
 template <class Draw>
 bool
-write_lines(int n, int first, int last, Draw draw)
+write_lines(const Part &part, Draw draw)
 {
-	chain::Lines lines(first, 0);
-	return chain::emit(n, first, 0, last, lines, draw,
+	chain::Lines lines(part.first, 0);
+	return chain::emit(part.n, part.first, 0, part.last, lines, draw,
 	                   [](const char *b, size_t len) {
 		                   return std::fwrite(b, 1, len, stdout) == len;
 	                   });
@@ -155,56 +162,50 @@ write_lines(int n, int first, int last, Draw draw)
 
 } // namespace
 
-bool
-write(unsigned seed, int n, int first, int last)
+Plan
+plan(const Part &part, int threads)
 {
-	long long first_line = chain::lines_before(n, first);
-	long long lines = chain::lines_before(n, last) - first_line;
-	if (n < 2 || lines <= 0)
+	Plan p;
+	p.first_line = chain::lines_before(part.n, part.first);
+	p.lines = part.n < 2
+	              ? 0
+	              : chain::lines_before(part.n, part.last) - p.first_line;
+	// Held to one thread, the whole graph needs no model.
+	p.model = (threads > 1 || part.first > 1) && draws::model_fits();
+	// "v<n-1> v<n> 999\n": the digits of n twice and eight bytes more.
+	int digits = int(std::to_string(part.n).size());
+	p.chunk_lines =
+	    (long long)(chunk_room - chain::over_copy) / (2 * digits + 8);
+	p.chunks = p.lines > 0 ? (p.lines - 1) / p.chunk_lines + 1 : 0;
+	p.threads =
+	    p.model ? int(std::max(1LL, std::min<long long>(threads, p.chunks)))
+	            : 1;
+	return p;
+}
+
+bool
+write(unsigned seed, const Part &part)
+{
+	const Plan p = plan(part, jobs::count());
+	if (p.lines <= 0)
 		return true;
 	// The lines are buffered in blocks or chunks; a stdio buffer as well
 	// would only split each into two writes.
 	std::setvbuf(stdout, nullptr, _IONBF, 0);
-	// Held to one thread, the whole graph needs no model.
-	int want = jobs::count();
-	bool model = (want > 1 || first > 1) && draws::model_fits();
-	if (!model)
-		want = 1;
 	Run r;
 	r.seed = seed;
-	r.n = n;
-	r.first_line = first_line;
-	r.lines = lines;
-	// "v<n-1> v<n> 999\n": the digits of n twice and eight bytes more.
-	int digits = int(std::to_string(n).size());
-	r.chunk_lines =
-	    (long long)(chunk_room - chain::over_copy) / (2 * digits + 8);
-	r.chunks = (lines - 1) / r.chunk_lines + 1;
-	bool ok = true;
-	// As many threads as there is memory for the slots of.
-	for (long long t = std::min<long long>(want, r.chunks);
-	     t > 1 && !r.slots; t /= 2) {
-		try {
-			r.slots.reset(new Slot[size_t(slots_a_thread * t)]);
-			r.count = size_t(slots_a_thread * t);
-		} catch (const std::bad_alloc &) {
-		}
-		want = int(t);
-	}
-	if (!r.slots)
-		want = 1;
-	if (want > 1)
-		ok = write_chunks(r, want);
-	else {
-		if (model && first > 1)
-			ok = write_lines(
-			    n, first, last,
-			    draws::model_at(seed, uint64_t(first_line)));
-		else
-			ok = write_lines(
-			    n, first, last,
-			    draws::library_at(seed, uint64_t(first_line)));
-	}
+	r.n = part.n;
+	r.plan = p;
+	int threads = p.threads > 1 ? reserve(r, p.threads) : 1;
+	bool ok;
+	if (threads > 1)
+		ok = write_chunks(r, threads);
+	else if (p.model && part.first > 1)
+		ok = write_lines(part,
+		                 draws::model_at(seed, uint64_t(p.first_line)));
+	else
+		ok = write_lines(
+		    part, draws::library_at(seed, uint64_t(p.first_line)));
 	return ok && std::fclose(stdout) == 0;
 }
 

@@ -1,83 +1,48 @@
 #include "messages.h"
 
+#include "failure.h"
 #include "input.h"
+#include "names.h"
 #include "status-line.h"
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
-
-bool
-needs_escape(const char *name)
-{
-	return std::strpbrk(name, "\\\n\r") != nullptr;
-}
-
-std::string
-escaped(const char *bytes, size_t len)
-{
-	std::string s;
-	for (size_t k = 0; k < len; k++) {
-		char c = bytes[k];
-		s += c == '\\'   ? "\\\\"
-		     : c == '\n' ? "\\n"
-		     : c == '\r' ? "\\r"
-		     : c == '\0' ? "\\0"
-		                 : std::string(1, c);
-	}
-	return s;
-}
-
-std::string
-escaped(const char *name)
-{
-	return escaped(name, std::strlen(name));
-}
-
-void
-print_name(FILE *to, const char *name)
-{
-	std::fputs(escaped(name).c_str(), to);
-}
-
-static void
-vsay(const char *name, const char *format, va_list ap)
-{
-	status_line::end();
-	std::fprintf(stderr, "%s: ", program_invocation_short_name);
-	print_name(stderr, name);
-	std::fputs(": ", stderr);
-	std::vfprintf(stderr, format, ap);
-	std::fputc('\n', stderr);
-}
 
 void
 say(const char *name, const char *format, ...)
 {
+	status_line::end();
+	std::fprintf(stderr, "%s: %s: ", program_invocation_short_name,
+	             escaped(name).c_str());
 	va_list ap;
 	va_start(ap, format);
-	vsay(name, format, ap);
+	std::vfprintf(stderr, format, ap);
 	va_end(ap);
+	std::fputc('\n', stderr);
 }
 
-static bool hidden = false;
-
-void
-hide_differences(bool hide)
+const char *
+input_name(const char *operand)
 {
-	hidden = hide;
+	return std::strcmp(operand, "-") == 0 ? "standard input" : operand;
 }
 
-void
-fail(int status, const char *format, ...)
+int
+judged(const char *operand, bool quiet, const std::function<void()> &check)
 {
-	if (hidden && status == 1) {
-		status_line::end();
-		throw Failure{status};
+	int status = 0;
+	try {
+		input::open(operand);
+		check();
+	} catch (const Failure &f) {
+		status = f.status;
+		if (quiet && status == 1)
+			status_line::end();
+		else
+			say(input_name(operand), "%s", f.message.c_str());
 	}
-	va_list ap;
-	va_start(ap, format);
-	vsay(input::name(), format, ap);
-	va_end(ap);
-	throw Failure{status};
+	input::close();
+	return status;
 }

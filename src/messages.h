@@ -1,39 +1,19 @@
-// Names as the seed tool writes them, and its messages about an input or a
-// list: every message one line, whatever the name holds.
+// The seed tool's messages on standard error, each one line whatever the
+// names in it hold, and the one place where a check's failure is said.
 #pragma once
 
-#include <cstdio>
-#include <string>
+#include <functional>
 
-// Whether a name holds a backslash, a newline or a carriage return, which
-// a line of it escapes, as the checksum tools do: the line is then led by
-// a backslash.
-bool needs_escape(const char *name);
-
-// The name with each backslash, newline and carriage return written as
-// \\, \n and \r.
-std::string escaped(const char *name);
-// The same for bytes that may hold a NUL, written \0.
-std::string escaped(const char *bytes, size_t len);
-void print_name(FILE *to, const char *name);
-
-// "PROGRAM: NAME: message" on standard error, the name escaped, after the
-// status line is erased.
+// "PROGRAM: NAME: message", the name escaped, after the status line is
+// erased.
 __attribute__((format(printf, 2, 3))) void say(const char *name,
                                                const char *format, ...);
 
-// What a check ends with when the input is not what the run wrote, or
-// cannot be read: the message has been said, and this is its status, 1
-// when the graph is not what its second wrote, 2 when it cannot be told
-// or read.
-struct Failure {
-	int status;
-};
+// As messages name an operand: "standard input" for "-".
+const char *input_name(const char *operand);
 
-// With true, a failure of status 1, a graph that differs from its second's,
+// Opens the operand as the input, runs check on it and closes it; returns
+// 0, or the status of the Failure that opening or check threw, after its
+// message. With quiet, a graph that differs from its second's, status 1,
 // says nothing: the status alone tells it.
-void hide_differences(bool hide);
-
-// The message about the input, then Failure with the status.
-[[noreturn]] __attribute__((format(printf, 2, 3))) void
-fail(int status, const char *format, ...);
+int judged(const char *operand, bool quiet, const std::function<void()> &check);

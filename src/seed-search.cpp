@@ -8,43 +8,35 @@
 #include "draws.h"
 #include "jobs.h"
 #include "rand-model.h"
+#include "seed-order.h"
 #include "status-line.h"
+#include "workers.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
-#include <unistd.h>
-#include <vector>
+
+// The seeds a search covers: all 2^32, but in a build for the tests whose
+// answers do not depend on how far the search goes.
+#ifndef DOUBLING_CHAIN_SEED_SPAN
+#define DOUBLING_CHAIN_SEED_SPAN (uint64_t(1) << 32)
+#endif
 
 namespace seed_search
 {
 namespace
 {
 
-// The search covers the seeds from start down to 0, then from 2^32 - 1
-// down to start + 1: the first seed in that order whose first weights are
-// weights wins. A seed's place in the order is start - seed, modulo 2^32. The
-// threads claim the seeds in that order in pieces, each within one block
-// of 65536 aligned seeds (the start's block makes two pieces, the first
-// and the last).
-constexpr uint32_t piece = 1 << 16;
-constexpr uint32_t pieces = uint32_t((uint64_t(1) << 32) / piece + 1);
+using seed_order::Seeds;
+
 // The place of no seed, past every seed's.
 constexpr uint64_t no_place = UINT64_MAX;
 
-// The seeds of one piece: count of them, from top down.
-struct Seeds {
-	uint32_t top, count;
-};
-
 struct Search {
-	uint32_t start;
+	seed_order::Order order;
+	uint32_t pieces;
 	const unsigned *weights;
 	int count;
 	std::atomic<uint32_t> next{0}, done{0};
@@ -57,31 +49,22 @@ struct Search {
 	// srand and rand in a search is made under it.
 	std::mutex library;
 
-	uint64_t place(uint32_t seed) const
-	{
-		return uint32_t(start - seed);
-	}
-
-	// The seeds of piece p.
-	Seeds seeds(uint32_t p) const
-	{
-		uint32_t base = start & ~(piece - 1);
-		if (p == 0)
-			return {start, start - base + 1};
-		uint32_t top = base - (p - 1) * piece - 1;
-		return {top, p == pieces - 1 ? top - start : piece};
-	}
-
-	// Keeps the seed in best if it comes before the seed there. Threads
+	// Keeps the seed in to if it comes before the seed there. Threads
 	// finish their pieces in any order, so a later seed may be taken
 	// first; the compare-and-swap retries until the best is no later than
 	// this one, so the earliest seed found stays, whichever thread finds
 	// it when.
 	void take(std::atomic<uint64_t> &to, uint32_t seed)
 	{
-		uint64_t at = place(seed), b = to.load();
+		uint64_t at = order.place(seed), b = to.load();
 		while (at < b && !to.compare_exchange_weak(b, at))
 			;
+	}
+
+	void show() const
+	{
+		status_line::show("searched %.0f%% of the 2^32 seeds",
+		                  100.0 * done.load() / pieces);
 	}
 };
 
@@ -119,14 +102,14 @@ take_drawn(Search &s, uint32_t seed, int drawn)
 // Seed by seed with the C library, in one thread: the first seed found
 // that draws them all is the first in the order.
 void
-search_library(Search &s)
+search_library(Search &s, bool alone)
 {
 	std::lock_guard<std::mutex> lock(s.library);
 	const int least = few(s);
 	uint32_t p;
 	// A thread that had to wait for the lock finds the answer taken.
-	while (s.best.load() == no_place && (p = s.next++) < pieces) {
-		Seeds seeds = s.seeds(p);
+	while (s.best.load() == no_place && (p = s.next++) < s.pieces) {
+		Seeds seeds = s.order.seeds(p);
 		for (uint32_t k = 0; k < seeds.count; k++) {
 			uint32_t seed = seeds.top - k;
 			int drawn = library_draws(seed, s.weights, s.count);
@@ -137,6 +120,8 @@ search_library(Search &s)
 				return;
 		}
 		s.done++;
+		if (alone)
+			s.show();
 	}
 }
 
@@ -156,17 +141,17 @@ propose(Search &s, uint32_t seed)
 }
 
 void
-search_model(Search &s)
+search_model(Search &s, bool alone)
 {
 	// Not a vector: zeroing it would cost more than a short search.
-	std::unique_ptr<uint32_t[]> out(new uint32_t[piece]);
+	std::unique_ptr<uint32_t[]> out(new uint32_t[seed_order::Order::piece]);
 	const uint32_t want = s.weights[0] - 1; // rand() % 999
 	uint32_t p;
-	while ((p = s.next++) < pieces) {
-		auto [top, count] = s.seeds(p);
+	while ((p = s.next++) < s.pieces) {
+		auto [top, count] = s.order.seeds(p);
 		// Pieces are claimed in order: once one comes after the best
 		// seed, all the rest do.
-		if (s.place(top) > s.best.load())
+		if (s.order.place(top) > s.best.load())
 			break;
 		rand_model::first_outputs(top, count, out.get());
 		// Nearly every seed fails on its first weight; a quick pass
@@ -181,6 +166,8 @@ search_model(Search &s)
 					propose(s, top - k);
 		}
 		s.done++;
+		if (alone)
+			s.show();
 	}
 }
 } // namespace
@@ -191,31 +178,19 @@ std::optional<uint32_t>
 search(uint32_t start, const unsigned *weights, int count)
 {
 	Search s;
-	s.start = start;
+	s.order = {start, DOUBLING_CHAIN_SEED_SPAN};
+	s.pieces = s.order.pieces();
 	s.weights = weights;
 	s.count = count;
 	bool model = draws::search_model_fits();
-	void (*work)(Search &) = model ? search_model : search_library;
-	std::vector<std::future<void>> threads;
-	try {
-		for (int k = model ? jobs::count() : 1; k > 0; k--)
-			threads.push_back(
-			    std::async(std::launch::async, work, std::ref(s)));
-	} catch (const std::system_error &) {
-		// No more threads: those that started share the search.
-	}
-	if (threads.empty())
-		work(s); // no thread could start: search in this one
-
 	// On a terminal, say how far a search that takes a while has come.
 	status_line::begin();
-	for (std::future<void> &t : threads) {
-		while (status_line::on() && t.wait_until(status_line::due()) ==
-		                                std::future_status::timeout)
-			status_line::show("searched %.0f%% of the 2^32 seeds",
-			                  100.0 * s.done.load() / pieces);
-		t.get();
-	}
+	workers::run(
+	    model ? jobs::count() : 1,
+	    [&](bool alone) {
+		    model ? search_model(s, alone) : search_library(s, alone);
+	    },
+	    [&] { s.show(); });
 	status_line::end();
 	uint64_t place = s.best.load();
 	if (place == no_place)

@@ -139,9 +139,9 @@ TEST(ChainOrder, WhatAnEdgeLineIs)
 	};
 	for (auto &c : cases) {
 		const char *p = c.text.data();
-		long long num[3];
+		chain_order::Edge e;
 		EXPECT_EQ(
-		    chain_order::parse(p, c.text.data() + c.text.size(), num),
+		    chain_order::parse(p, c.text.data() + c.text.size(), e),
 		    c.shape)
 		    << c.text;
 		EXPECT_EQ(size_t(p - c.text.data()), c.stop) << c.text;

@@ -1,0 +1,331 @@
+#include "line-check.h"
+
+#include "chain-order.h"
+#include "chain.h"
+#include "draws.h"
+#include "failure.h"
+#include "input.h"
+#include "line-bytes.h"
+#include "run-compare.h"
+#include "verdicts.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace line_check
+{
+namespace
+{
+
+using chain_order::Edge;
+using chain_order::Next;
+using chain_order::Order;
+
+// A line that the order allows next, made with its weight: the next step
+// of the source, or the move to the next source. Empty where the order
+// does not allow it.
+struct Candidate {
+	char text[chain::longest_line + chain::over_copy];
+	size_t len = 0;
+
+	std::string_view line() const
+	{
+		return {text, len};
+	}
+};
+
+template <class Draw> class Check
+{
+      public:
+	Check(unsigned seed, long long listed, Draw draw, Verdicts say)
+	    : seed(seed), listed(listed), tracking(listed >= 0), draw(draw),
+	      say(std::move(say))
+	{
+	}
+
+	// At line x of the graph on count vertices, the lines before it
+	// matched.
+	void resume(long long count, long long x)
+	{
+		order = chain_order::order_after(count, x);
+		if (x > 0) {
+			long long i;
+			int k;
+			chain::line_at(count, x - 1, &i, &k);
+			lines = chain::Lines(i, k + 1);
+		}
+		runs.line = x;
+	}
+
+	int run();
+	void run_part(const Part &p, long long x);
+
+      private:
+	unsigned seed;
+	long long listed; // the count the list gives, or -1
+	// The lines so far are the listed count's own; once they are not,
+	// the message that says where.
+	bool tracking;
+	std::string verdict;
+	Draw draw;
+	Verdicts say;
+	Order order;
+	chain::Lines lines;
+	RunCompare runs; // its line: the lines matched
+	Candidate step, move;
+
+	[[noreturn]] void end_with(const std::string &message) const
+	{
+		fail(1, "%s",
+		     listed >= 0 && !tracking ? verdict.c_str()
+		                              : message.c_str());
+	}
+
+	bool compare(const char *want, size_t len, long long made_lines = -1);
+	int finish(int n);
+	int at_end(Next want);
+	bool try_line(Next kind, Candidate &c, size_t have, unsigned wt,
+	              Next want);
+	void leave(Next want, const std::string &held, unsigned wt);
+	[[noreturn]] void mismatch(Next want, size_t have);
+	bool certain() const;
+	void certain_steps();
+};
+
+// Compares a run of lines with the input, and moves past it; else fails
+// where they part.
+template <class Draw>
+__attribute__((always_inline)) inline bool
+Check<Draw>::compare(const char *want, size_t len, long long made_lines)
+{
+	if (!runs.same(want, len, made_lines))
+		end_with(runs.parted(want, len, say));
+	return true;
+}
+
+// The lines so far leave one count, n, and source i has made all its
+// steps on it: the rest is that count's graph from source i + 1.
+template <class Draw>
+int
+Check<Draw>::finish(int n)
+{
+	chain::emit(
+	    n, int(order.i + 1), 0, n, lines, std::ref(draw),
+	    [this](const char *w, size_t len) { return compare(w, len); });
+	if (input::ready(1) > 0)
+		end_with(say.goes_on(runs.line, n));
+	if (listed >= 0 && !tracking)
+		fail(1, "%s", other_count(seed, n, listed).c_str());
+	return n;
+}
+
+// The input has ended after the lines matched.
+template <class Draw>
+int
+Check<Draw>::at_end(Next want)
+{
+	if (tracking && want == Next::end)
+		return int(listed);
+	// The whole graph on another count than the listed.
+	if (order.whole()) {
+		int n = int(order.i + 1);
+		if (listed >= 0)
+			fail(1, "%s", other_count(seed, n, listed).c_str());
+		return n;
+	}
+	end_with(say.cut_after(runs.line));
+}
+
+// Whether the input's next line is the candidate of kind, made with weight
+// wt, and moves past it if it is; else leaves the candidate for the
+// message.
+template <class Draw>
+bool
+Check<Draw>::try_line(Next kind, Candidate &c, size_t have, unsigned wt,
+                      Next want)
+{
+	c.len = 0;
+	if (!(kind == Next::step ? order.can_step() : order.can_move()))
+		return false;
+	char *end;
+	if (kind == Next::step) {
+		end = lines.line(c.text, order.steps, wt);
+	} else {
+		// can_move holds i + 2 within the count, so in int.
+		lines.source(int(order.i + 1));
+		end = lines.line(c.text, 0, wt);
+	}
+	c.len = size_t(end - c.text);
+	if (have < c.len || !line_bytes::same_line(input::at(), c.text, c.len))
+		return false;
+	if (tracking && want != kind)
+		leave(want, quoted(c.line()), wt);
+	if (kind == Next::step)
+		order.step();
+	else
+		order.move();
+	input::skip(c.len);
+	runs.line++;
+	return true;
+}
+
+// The listed count's next line, want, which the input left for another
+// one: held is what it holds there.
+template <class Draw>
+void
+Check<Draw>::leave(Next want, const std::string &held, unsigned wt)
+{
+	tracking = false;
+	if (want == Next::end) {
+		verdict = say.goes_on(runs.line, listed);
+		return;
+	}
+	Edge e = chain_order::head_of(order, want);
+	verdict = say.differs(runs.line + 1, held,
+	                      quoted(text("v%lld v%lld %u", e.src, e.dst, wt)));
+}
+
+// The input's next line is neither line the order allows, or the input
+// ends in it while it is still the start of one.
+template <class Draw>
+void
+Check<Draw>::mismatch(Next want, size_t have)
+{
+	const char *p = input::at();
+	auto starts = [&](const Candidate &c) {
+		return input::ended() && have < c.len &&
+		       std::memcmp(p, c.text, have) == 0;
+	};
+	std::string held = quoted({p, have});
+	if (tracking) {
+		if (want == Next::end)
+			end_with(say.goes_on(runs.line, listed));
+		const Candidate &c = want == Next::step ? step : move;
+		if (starts(c))
+			end_with(say.cut_in(runs.line + 1));
+		end_with(say.differs(runs.line + 1, held, quoted(c.line())));
+	}
+	if (starts(step) || starts(move))
+		end_with(say.cut_in(runs.line + 1));
+	if (order.whole())
+		end_with(say.goes_on(runs.line, order.i + 1));
+	std::string graph =
+	    step.len && move.len
+	        ? quoted(step.line()) + " or " + quoted(move.line())
+	    : step.len ? quoted(step.line())
+	               : quoted(move.line());
+	end_with(say.differs(runs.line + 1, held, graph));
+}
+
+// The steps of source i that every count still allowed has are certain,
+// and a move before them is not allowed: they are made and compared in
+// one go, as the writer does, and fail as they would line by line. A
+// listed count below 2 is not among those counts, and leaves at the first
+// line.
+template <class Draw>
+bool
+Check<Draw>::certain() const
+{
+	return order.can_step() && order.next_step() <= order.lo &&
+	       (!tracking || listed >= order.lo);
+}
+
+template <class Draw>
+void
+Check<Draw>::certain_steps()
+{
+	char run[chain::max_steps * chain::longest_line + chain::over_copy];
+	char *r = run;
+	int made = 0;
+	for (; order.can_step() && order.next_step() <= order.lo; made++) {
+		r = lines.line(r, order.steps, chain::weight(draw()));
+		order.step();
+	}
+	compare(run, size_t(r - run), made);
+}
+
+template <class Draw>
+int
+Check<Draw>::run()
+{
+	for (;;) {
+		if (order.known())
+			return finish(int(order.hi));
+		if (certain()) {
+			certain_steps();
+			continue;
+		}
+		// No line is longer than longest_line, so with that many
+		// bytes ready, or the input's end, the whole line is here.
+		size_t have = input::ready(chain::longest_line);
+		Next want =
+		    tracking ? chain_order::next_of(order, listed) : Next::end;
+		if (have == 0)
+			return at_end(want);
+		unsigned wt = chain::weight(draw());
+		if (try_line(Next::step, step, have, wt, want) ||
+		    try_line(Next::move, move, have, wt, want))
+			continue;
+		mismatch(want, have);
+	}
+}
+
+// The lines of the part from line x on, up to its last source, not
+// included; then the input must end.
+template <class Draw>
+void
+Check<Draw>::run_part(const Part &p, long long x)
+{
+	long long first = chain::lines_before(p.n, p.first),
+	          last = chain::lines_before(p.n, p.last);
+	long long i = p.last;
+	int k = 0;
+	if (x < last)
+		chain::line_at(p.n, x, &i, &k);
+	runs.line = x - first;
+	lines = chain::Lines(i, k);
+	if (i < p.last)
+		chain::emit(p.n, int(i), k, p.last, lines, std::ref(draw),
+		            [this](const char *w, size_t len) {
+			            return compare(w, len);
+		            });
+	if (input::ready(1) > 0)
+		end_with(say.goes_on(runs.line, p.n));
+}
+
+} // namespace
+
+template <class Draw>
+int
+whole(unsigned seed, long long listed, Draw draw)
+{
+	return Check<Draw>(seed, listed, draw, of_graph(seed)).run();
+}
+
+template <class Draw>
+int
+whole_from(unsigned seed, long long listed, Draw draw, int count, long long x)
+{
+	Check<Draw> c(seed, listed, draw, of_graph(seed));
+	c.resume(count, x);
+	return c.run();
+}
+
+template <class Draw>
+void
+part(unsigned seed, const Part &p, long long x, Draw draw)
+{
+	Check<Draw>(seed, -1, draw, of_part(seed, p.n, p.k, p.p))
+	    .run_part(p, x);
+}
+
+// The model's streams where they fit this C library, else the library.
+template int whole(unsigned, long long, draws::Model);
+template int whole(unsigned, long long, draws::Library);
+template int whole_from(unsigned, long long, draws::Model, int, long long);
+template void part(unsigned, const Part &, long long, draws::Model);
+template void part(unsigned, const Part &, long long, draws::Library);
+
+} // namespace line_check

@@ -1,0 +1,22 @@
+// The seed tool's --check: the files that lists name, each checked against
+// the graph, or the part of it, that its line gives, as the checksum tools
+// check the files of theirs.
+#pragma once
+
+#include <vector>
+
+namespace list_check
+{
+
+struct Options {
+	bool quiet = false;  // no line for a file that is OK
+	bool status = false; // nothing on standard output, nor a message
+	                     // about a graph that differs: the status alone
+};
+
+// Checks the files of every line of the lists, "-" standard input, in
+// order, then counts on standard error those that failed and the lines
+// that are not list lines; returns the highest status.
+int check(const std::vector<const char *> &lists, const Options &options);
+
+} // namespace list_check

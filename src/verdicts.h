@@ -1,0 +1,31 @@
+// What a check of a graph says where the input stops being the graph it is
+// compared with: the texts alone, which the line-by-line check fills in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the input is compared with, as the messages name it: "the graph of
+// second S", or a part of it.
+struct Verdicts {
+	std::string of;
+	// A part's end is its own, "the end of part k/p of ... on N
+	// vertices", where a whole graph's names the count it ends.
+	bool part = false;
+
+	std::string differs(long long line, const std::string &held,
+	                    const std::string &graph) const;
+	std::string goes_on(long long line, long long count) const;
+	std::string cut_after(long long line) const;
+	std::string cut_in(long long line) const;
+};
+
+Verdicts of_graph(unsigned seed);
+Verdicts of_part(unsigned seed, int n, int k, int p);
+
+// The whole graph on another count than the listed one.
+std::string other_count(unsigned seed, long long n, long long listed);
+
+// A line as a message shows it: in quotes, up to its line feed, cut to the
+// longest line there is, escaped.
+std::string quoted(std::string_view bytes);
