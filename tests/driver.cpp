@@ -136,8 +136,8 @@ run(const Options &opt)
 
 	Result r;
 	struct pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-	auto deadline = std::chrono::steady_clock::now() +
-	                std::chrono::seconds(opt.timeout_seconds);
+	auto started = std::chrono::steady_clock::now();
+	auto deadline = started + std::chrono::seconds(opt.timeout_seconds);
 	char buf[1 << 16];
 	while (fds[0].fd >= 0 || fds[1].fd >= 0) {
 		if (std::chrono::steady_clock::now() > deadline) {
@@ -181,6 +181,9 @@ run(const Options &opt)
 		}
 		usleep(1000);
 	}
+	r.seconds = std::chrono::duration<double>(
+	                std::chrono::steady_clock::now() - started)
+	                .count();
 	struct stat st;
 	if (!opt.out_to.empty() && stat(opt.out_to.c_str(), &st) == 0 &&
 	    S_ISREG(st.st_mode)) {
@@ -303,6 +306,19 @@ quote(const std::string &word)
 	for (char c : word)
 		q += c == '\'' ? std::string("'\\''") : std::string(1, c);
 	return q + "'";
+}
+
+std::string
+preloaded(const std::vector<std::string> &libraries)
+{
+	std::string path, names;
+	for (const std::string &lib : libraries) {
+		size_t slash = lib.rfind('/');
+		path += (path.empty() ? "" : ":") + quote(lib.substr(0, slash));
+		names +=
+		    (names.empty() ? "" : ":") + quote(lib.substr(slash + 1));
+	}
+	return "LD_LIBRARY_PATH=" + path + " LD_PRELOAD=" + names + " ";
 }
 
 std::string

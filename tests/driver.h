@@ -10,6 +10,7 @@ struct Result {
 	std::string err; // standard error
 	int status = -1; // as waitpid reports it
 	bool timed_out = false;
+	double seconds = 0; // from the start to the end of the run
 
 	bool exited(int code) const;
 	bool killed_by(int sig) const;
@@ -56,6 +57,11 @@ Result shell(const std::string &script, int timeout_seconds = 60);
 
 // The word in single quotes, safe in a shell command whatever it holds.
 std::string quote(const std::string &word);
+
+// Shell assignments that preload the libraries, in order, before a
+// command: by name and library path, as LD_PRELOAD splits a path at
+// spaces.
+std::string preloaded(const std::vector<std::string> &libraries);
 
 // The folder of the built programs.
 std::string bin_dir();

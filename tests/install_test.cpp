@@ -11,20 +11,18 @@ namespace
 
 TEST(Install, PutsProgramManualAndLicenceUnderThePrefix)
 {
-	// From a build of its own: an install from the build tree would write
-	// its list over the one of the user's own install, which the README's
-	// removal reads.
+	// The install of one component by name, the only one, lists what it
+	// put there in install_manifest_Unspecified.txt: the list of the
+	// user's own install, build/install_manifest.txt, which the README's
+	// removal reads, stays as it was.
 	Scratch scratch;
-	const std::string tree = scratch / "build", prefix = scratch / "prefix";
-	const std::string cmake = quote(CMAKE_PROGRAM);
-	Result r = shell(
-	    cmake + " -S " + quote(PROJECT_DIR) + " -B " + quote(tree) +
-	        " -G " + quote(CMAKE_GENERATOR_NAME) +
-	        " -DCMAKE_CXX_COMPILER=" + quote(CXX_COMPILER) +
-	        " -DBUILD_TESTING=OFF >/dev/null\n" + cmake + " --build " +
-	        quote(tree) + " -j8 >/dev/null\n" + cmake + " --install " +
-	        quote(tree) + " --prefix " + quote(prefix) + " >/dev/null",
-	    300);
+	const std::string prefix = scratch / "prefix";
+	const std::string listed_in =
+	    BUILD_DIR "/install_manifest_Unspecified.txt";
+	Result r = shell(quote(CMAKE_PROGRAM) + " --install " +
+	                     quote(BUILD_DIR) + " --prefix " + quote(prefix) +
+	                     " --component Unspecified >/dev/null",
+	                 300);
 	ASSERT_TRUE(r.exited(0)) << r.err;
 
 	Options opt;
@@ -62,8 +60,7 @@ TEST(Install, PutsProgramManualAndLicenceUnderThePrefix)
 	    << log.out;
 
 	// The list holds every file put under the prefix, and nothing else.
-	std::vector<std::string> made,
-	    listed = lines(read_file(tree + "/install_manifest.txt"));
+	std::vector<std::string> made, listed = lines(read_file(listed_in));
 	for (auto &entry :
 	     std::filesystem::recursive_directory_iterator(prefix))
 		if (!entry.is_directory())

@@ -22,18 +22,9 @@ TEST(Make, WritesWhatThePinnedGeneratorWrites)
 		GTEST_SKIP() << "libfaketime.so.1 is not installed (Debian "
 		                "package libfaketime): the generator is "
 		                "pinned with it";
-	// By name and library path: LD_PRELOAD splits a path at spaces.
-	const std::string no_sem = NO_SEM, faketime = LIBFAKETIME;
-	auto dir = [](const std::string &path) {
-		return path.substr(0, path.rfind('/'));
-	};
-	auto name = [](const std::string &path) {
-		return path.substr(path.rfind('/') + 1);
-	};
-	const std::string pin =
-	    user_env() + "TZ=UTC LD_LIBRARY_PATH=" + quote(dir(no_sem)) + ":" +
-	    quote(dir(faketime)) + " LD_PRELOAD=" + quote(name(no_sem)) + ":" +
-	    quote(name(faketime)) + " FAKETIME_DISABLE_SHM=1";
+	const std::string pin = user_env() + "TZ=UTC " +
+	                        preloaded({NO_SEM, LIBFAKETIME}) +
+	                        "FAKETIME_DISABLE_SHM=1";
 	const unsigned today = unsigned(time(nullptr)) - 3600;
 	for (unsigned second :
 	     {0u, 1u, 2147483647u, 2147483648u, 4294967295u, today}) {

@@ -24,6 +24,26 @@ library(uint32_t seed, uint64_t k, int n)
 	return v;
 }
 
+// The same from random_r, which is what glibc's rand() runs, on a state of
+// its own and without rand()'s lock: many times faster for the values far
+// into a run. JumpsAgainstTheLibrary holds it to rand() first.
+std::vector<uint32_t>
+unlocked(uint32_t seed, uint64_t k, int n)
+{
+	random_data data{};
+	char state[128]; // glibc's default degree, 31 words
+	initstate_r(seed, state, sizeof state, &data);
+	int32_t x;
+	for (uint64_t i = 0; i < k; i++)
+		random_r(&data, &x);
+	std::vector<uint32_t> v(n);
+	for (uint32_t &y : v) {
+		random_r(&data, &x);
+		y = uint32_t(x);
+	}
+	return v;
+}
+
 // The next n values of s.
 std::vector<uint32_t>
 draws(rand_model::Stream s, int n = 40)
@@ -114,12 +134,16 @@ TEST(RandModel, JumpsAgainstTheLibrary)
 			EXPECT_EQ(draws(rand_model::jump(seed, k)),
 			          library(seed, k, 40))
 			    << "seed " << seed << ", " << k << " values on";
-	// 2^27 values of the library's take a second: fewer seeds.
+	// Far into a run, by random_r, which draws what rand() draws.
 	const uint64_t far = (uint64_t(1) << 27) + 29;
-	for (uint32_t seed : {1u, 2147483648u, 4294967295u})
+	for (uint32_t seed : {1u, 2147483648u, 4294967295u}) {
+		ASSERT_EQ(unlocked(seed, 1000000, 40),
+		          library(seed, 1000000, 40))
+		    << "seed " << seed;
 		EXPECT_EQ(draws(rand_model::jump(seed, far)),
-		          library(seed, far, 40))
+		          unlocked(seed, far, 40))
 		    << "seed " << seed << ", " << far << " values on";
+	}
 }
 
 // Where the library cannot go in a test's time, a jump of a + b values

@@ -135,12 +135,7 @@ TEST(Seed, PipeOfAFreshGraph)
 TEST(Seed, AnotherRandIsSearchedSeedBySeed)
 {
 	for (std::string lib : {OTHER_RAND, FLIP_RAND}) {
-		// By name and library path: LD_PRELOAD splits a path at
-		// spaces.
-		std::string other =
-		    "LD_LIBRARY_PATH=" + quote(lib.substr(0, lib.rfind('/'))) +
-		    " LD_PRELOAD=" + quote(lib.substr(lib.rfind('/') + 1)) +
-		    " ";
+		std::string other = preloaded({lib});
 		Scratch dir;
 		std::string path = dir / "g.txt";
 		time_t before = time(nullptr);

@@ -61,6 +61,17 @@ other_weight(const std::string &line)
 	       std::to_string(std::stoi(line.substr(at)) % 999 + 1);
 }
 
+std::string
+line_changed(const std::string &text, size_t k, bool lost)
+{
+	std::vector<std::string> v = lines(text);
+	if (lost)
+		v.erase(v.begin() + long(k) - 1);
+	else
+		v[k - 1] = other_weight(v[k - 1]);
+	return joined(v);
+}
+
 void
 set_weight(std::string &line, const std::string &w)
 {

@@ -39,6 +39,9 @@ void expect_found(const std::string &path, const std::string &answer,
 // The edge line with another weight, still from 1 to 999.
 std::string other_weight(const std::string &line);
 
+// The graph with line k (from 1) given another weight, or lost.
+std::string line_changed(const std::string &text, size_t k, bool lost = false);
+
 // The weight of an edge line set to w, which may be out of range.
 void set_weight(std::string &line, const std::string &w);
 

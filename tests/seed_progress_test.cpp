@@ -104,7 +104,7 @@ TEST(Seed, CheckProgressOnATerminal)
 		int status;
 		std::string out;
 		// Checks what the terminal showed.
-		std::function<void(const Shown &, const std::string &)> holds;
+		std::function<void(const Shown &, const Result &)> holds;
 	};
 	const Case cases[] = {
 	    // Each line padded to the widest before it, which a shorter
@@ -114,7 +114,8 @@ TEST(Seed, CheckProgressOnATerminal)
 	     "feed g.txt 900000 1.2 1100000 0.7 1300000 0.7 | "
 	     "doubling-chain-seed",
 	     0, answer,
-	     [](const Shown &sh, const std::string &err) {
+	     [](const Shown &sh, const Result &r) {
+		     const std::string &err = r.err;
 		     ASSERT_GE(sh.lines.size(), 3u) << err;
 		     size_t widest = 0;
 		     for (const std::string &l : sh.lines) {
@@ -133,7 +134,8 @@ TEST(Seed, CheckProgressOnATerminal)
 	    // more, after the first second.
 	    {"pieces 0.3 s apart",
 	     "feed g.txt " + tenths + " | doubling-chain-seed", 0, answer,
-	     [](const Shown &sh, const std::string &err) {
+	     [](const Shown &sh, const Result &r) {
+		     const std::string &err = r.err;
 		     EXPECT_GE(sh.lines.size(), 3u) << err;
 		     EXPECT_EQ(sh.erases.size(), 1u) << err;
 	     }},
@@ -141,7 +143,8 @@ TEST(Seed, CheckProgressOnATerminal)
 	    // line erased before it, once.
 	    {"a message", "feed lost.txt 900000 1.2 | doubling-chain-seed", 1,
 	     "",
-	     [lost](const Shown &sh, const std::string &err) {
+	     [lost](const Shown &sh, const Result &r) {
+		     const std::string &err = r.err;
 		     EXPECT_GE(sh.lines.size(), 1u) << err;
 		     EXPECT_EQ(sh.erases.size(), 1u) << err;
 		     EXPECT_EQ(sh.after.rfind(lost, 0), 0u) << err;
@@ -149,7 +152,8 @@ TEST(Seed, CheckProgressOnATerminal)
 	    {"a message of -c",
 	     "feed g.txt 900000 1.2 | doubling-chain-seed -c l.list", 1,
 	     "-: FAILED\n",
-	     [s](const Shown &sh, const std::string &err) {
+	     [s](const Shown &sh, const Result &r) {
+		     const std::string &err = r.err;
 		     EXPECT_GE(sh.lines.size(), 1u) << err;
 		     EXPECT_EQ(sh.erases.size(), 1u) << err;
 		     EXPECT_EQ(sh.after,
@@ -169,7 +173,8 @@ TEST(Seed, CheckProgressOnATerminal)
 	     "dd if=g.txt bs=65536 skip=17 status=none; } | "
 	     "doubling-chain-seed",
 	     0, answer,
-	     [](const Shown &sh, const std::string &err) {
+	     [](const Shown &sh, const Result &r) {
+		     const std::string &err = r.err;
 		     ASSERT_GE(sh.lines.size(), 1u) << err;
 		     EXPECT_EQ(trimmed(sh.lines[0]),
 		               "doubling-chain-seed: checked 1.1 MB")
@@ -181,7 +186,8 @@ TEST(Seed, CheckProgressOnATerminal)
 	    {"a file, then a pipe",
 	     "feed g.txt 900000 1.2 | doubling-chain-seed lost.txt -", 1,
 	     s + " 100000 -\n",
-	     [](const Shown &sh, const std::string &err) {
+	     [](const Shown &sh, const Result &r) {
+		     const std::string &err = r.err;
 		     ASSERT_GE(sh.lines.size(), 1u) << err;
 		     EXPECT_TRUE(std::regex_match(
 		         trimmed(sh.lines[0]),
@@ -192,14 +198,20 @@ TEST(Seed, CheckProgressOnATerminal)
 	    {"a pipe, then a file",
 	     "feed g.txt 900000 1.2 | doubling-chain-seed - small.txt", 0,
 	     s + " 100000 -\n" + s + " 1000 small.txt\n",
-	     [](const Shown &sh, const std::string &err) {
+	     [](const Shown &sh, const Result &r) {
+		     const std::string &err = r.err;
 		     EXPECT_GE(sh.lines.size(), 1u) << err;
 		     EXPECT_EQ(sh.erases.size(), 1u) << err;
 	     }},
 	    // Over within a second: nothing, for the search and the check.
+	    // A build many times slower may take longer, and then show it.
 	    {"a quick file", "doubling-chain-seed -H small.txt", 0,
 	     s + " 1000 small.txt\n",
-	     [](const Shown &, const std::string &err) { EXPECT_EQ(err, ""); }},
+	     [](const Shown &, const Result &r) {
+		     if (r.seconds < 1) {
+			     EXPECT_EQ(r.err, "");
+		     }
+	     }},
 	};
 	// Elsewhere, only the messages: the first row off a terminal. The
 	// rows wait, and run at once, a thread each.
@@ -227,7 +239,7 @@ TEST(Seed, CheckProgressOnATerminal)
 		EXPECT_EQ(r.out, c->out) << c->what;
 		SCOPED_TRACE(c->what);
 		if (terminal)
-			c->holds(shown(r.err), r.err);
+			c->holds(shown(r.err), r);
 		else
 			EXPECT_EQ(r.err, "");
 	}

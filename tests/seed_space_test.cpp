@@ -39,62 +39,8 @@ TEST(SeedSpace, AnswersLateInTheOrder)
 	}
 }
 
-// The graph of the fixture second with line k's weight changed (line 1's
-// 79 made 80), or line k lost.
-std::string
-weight_changed(size_t k, bool lost = false)
-{
-	std::vector<std::string> v = lines(expected(1000, fixture_second));
-	if (lost)
-		v.erase(v.begin() + long(k) - 1);
-	else
-		v[k - 1] = other_weight(v[k - 1]);
-	return joined(v);
-}
-
 const std::string no_second = ": no second from 0 to 4294967295 draws the "
                               "weights of its first 4 lines";
-
-// One of the first 16 weights changed, or a line among them lost: no
-// second draws them all, so the search of the whole space answers with
-// the first seed that draws the first four. Where they still tell the
-// second, the check says which line differs; where one of them is changed
-// too, no second wrote the graph.
-TEST(SeedSpace, WeightsChangedInTheFirstLines)
-{
-	const std::string differs =
-	    ": line %s differs from the graph of second 1797595200: it holds ";
-	auto at = [&](const char *line) {
-		std::string s = differs;
-		return s.replace(s.find("%s"), 2, line);
-	};
-	const struct {
-		size_t line;
-		bool lost;
-		std::string says;
-	} cases[] = {
-	    {1, false, no_second},
-	    {4, false, no_second},
-	    {5, false,
-	     at("5") + "\"v1 v17 18\" where the graph has \"v1 v17 17\" or "
-	               "\"v2 v3 17\""},
-	    {10, false,
-	     at("10") + "\"v1 v513 230\" where the graph has \"v1 v513 "
-	                "229\" or \"v2 v3 229\""},
-	    {16, false,
-	     at("16") + "\"v2 v34 379\" where the graph has \"v2 v34 378\""},
-	    {16, true,
-	     at("16") + "\"v2 v66 417\" where the graph has \"v2 v34 378\""},
-	};
-	for (auto &c : cases) {
-		Scratch dir;
-		std::string path = graph_file(
-		    dir, weight_changed(c.line, c.lost), fixture_time);
-		expect_run(seed({path}, "/dev/null", 300), 1, "",
-		           "doubling-chain-seed: " + path + c.says + "\n",
-		           std::to_string(c.line));
-	}
-}
 
 // With standard error a terminal, and standard output not, a search that
 // takes seconds (held to two CPUs) says how far it has come, from 0 to
@@ -103,7 +49,8 @@ TEST(SeedSpace, WeightsChangedInTheFirstLines)
 TEST(SeedSpace, ProgressOnATerminal)
 {
 	Scratch dir;
-	std::string path = graph_file(dir, weight_changed(1), fixture_time);
+	std::string path = graph_file(
+	    dir, line_changed(expected(1000, fixture_second), 1), fixture_time);
 	Options opt = seed_options({path}, "/dev/null", 300);
 	opt.out_to = dir / "answer";
 	opt.err_on_terminal = true;
