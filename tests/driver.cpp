@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <poll.h>
@@ -270,6 +271,19 @@ joined(const std::vector<std::string> &lines)
 	for (const std::string &l : lines)
 		s += l + "\n";
 	return s;
+}
+
+void
+in_threads(size_t count, size_t threads, const std::function<void(size_t)> &f)
+{
+	std::vector<std::future<void>> done;
+	for (size_t t = 0; t < threads; t++)
+		done.push_back(std::async(std::launch::async, [&, t] {
+			for (size_t k = t; k < count; k += threads)
+				f(k);
+		}));
+	for (std::future<void> &d : done)
+		d.get();
 }
 
 std::string

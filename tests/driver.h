@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,12 @@ Result run_seeded(const Options &opt, long long n, std::string *want,
 std::vector<std::string> lines(const std::string &text);
 // The lines again, each ended by a line feed.
 std::string joined(const std::vector<std::string> &lines);
+
+// f(k) for each k from 0 to count - 1, shared among up to threads
+// threads, for rows whose runs wait on the programs more than on a CPU.
+// f must only draw from rand() where one thread alone does.
+void in_threads(size_t count, size_t threads,
+                const std::function<void(size_t)> &f);
 
 // "" when the texts are equal, else the first line where they differ, as
 // a short message: a failure must not print megabytes.

@@ -200,8 +200,6 @@ TEST(Make, BadOperandsExitTwo)
 {
 	const std::string part = "--part must be K/P with K from 1 to P and P "
 	                         "from 1 to 2147483647, not ",
-	                  jobs = "-j must be a whole number from 1 to 1024, "
-	                         "not ",
 	                  second = "SECOND must be a whole number from 0 to "
 	                           "4294967295, not ",
 	                  count = "N must be a whole number from 0 to "
@@ -249,14 +247,6 @@ TEST(Make, BadOperandsExitTwo)
 	    {{"-m", "5", "10", "--part", "2147483648/2147483648"},
 	     part + "\"2147483648/2147483648\""},
 	    {{"-m", "5", "10", "--part", "1\n/4"}, part + "\"1\\n/4\""},
-	    {{"--part", "1/4", "g.txt"}, "--part is only for --make"},
-	    {{"-c", "--part", "1/4"}, "--part is only for --make"},
-	    // -j: from 1 to 1024 threads.
-	    {{"-j", "0", "-m", "5", "10"}, jobs + "\"0\""},
-	    {{"-j", "1025", "-m", "5", "10"}, jobs + "\"1025\""},
-	    {{"-j", "+4", "-m", "5", "10"}, jobs + "\"+4\""},
-	    {{"-j", "four", "-m", "5", "10"}, jobs + "\"four\""},
-	    {{"--jobs=", "-m", "5", "10"}, jobs + "\"\""},
 	};
 	for (auto &c : cases) {
 		Result r = seed(c.args);

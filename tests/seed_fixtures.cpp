@@ -123,3 +123,43 @@ listed_says(const std::string &text, unsigned second, long long n)
 	return "line " + line + " differs from" + of + s + ": it holds " +
 	       shown(t[k]) + " where the graph has " + shown(w[k]);
 }
+
+Shown
+shown(const std::string &err, const std::string &verb)
+{
+	const std::string tool = "doubling-chain-seed: ";
+	auto of_task = [&](const std::string &piece, const std::string &v) {
+		return piece.rfind(tool + v + " ", 0) == 0;
+	};
+	Shown s;
+	bool others = false; // the last line shown was another task's
+	size_t at = 0;
+	while (at < err.size()) {
+		size_t cr = err.find('\r', at);
+		std::string piece = err.substr(at, cr - at);
+		if (of_task(piece, verb)) {
+			s.lines.push_back(piece);
+			others = false;
+		} else if (of_task(piece, "searched") ||
+		           of_task(piece, "checked") ||
+		           of_task(piece, "made")) {
+			others = true;
+		} else if (!piece.empty() && cr != std::string::npos &&
+		           piece.find_first_not_of(' ') == std::string::npos) {
+			if (!others)
+				s.erases.push_back(piece.size());
+			others = false;
+			s.after = err.substr(cr + 1);
+		}
+		if (cr == std::string::npos)
+			break;
+		at = cr + 1;
+	}
+	return s;
+}
+
+std::string
+trimmed(const std::string &line)
+{
+	return line.substr(0, line.find_last_not_of(' ') + 1);
+}

@@ -57,3 +57,18 @@ const std::string of = " the graph of second ";
 // it stops being it, unless it is the whole graph on another count, which
 // its last line names.
 std::string listed_says(const std::string &text, unsigned second, long long n);
+
+// What a terminal received on standard error, cut at its carriage returns:
+// the status lines of one task, "doubling-chain-seed: " and its verb
+// ("searched", "checked" or "made"), as wide as they were written; the
+// erases of that task's lines, their widths; and what follows the last
+// erase. Another task's lines and their erases are not the task's.
+struct Shown {
+	std::vector<std::string> lines;
+	std::vector<size_t> erases;
+	std::string after;
+};
+Shown shown(const std::string &err, const std::string &verb);
+
+// The line without the spaces that pad it.
+std::string trimmed(const std::string &line);

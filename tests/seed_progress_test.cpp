@@ -13,52 +13,6 @@
 namespace
 {
 
-// What a terminal received on standard error, cut at its carriage returns:
-// the lines shown, as wide as they were written, the erases, and what
-// follows the last erase.
-struct Shown {
-	std::vector<std::string> lines;
-	std::vector<size_t> erases; // their widths
-	std::string after;          // all that follows it
-};
-
-Shown
-shown(const std::string &err)
-{
-	Shown s;
-	size_t at = 0;
-	// The search's line, where a slow machine takes a second for it,
-	// and its erase are not the check's.
-	bool searched = false;
-	while (at < err.size()) {
-		size_t cr = err.find('\r', at);
-		std::string piece = err.substr(at, cr - at);
-		if (piece.rfind("doubling-chain-seed: checked ", 0) == 0) {
-			s.lines.push_back(piece);
-			searched = false;
-		} else if (piece.rfind("doubling-chain-seed: searched ", 0) ==
-		           0) {
-			searched = true;
-		} else if (!piece.empty() && cr != std::string::npos &&
-		           piece.find_first_not_of(' ') == std::string::npos) {
-			if (!searched)
-				s.erases.push_back(piece.size());
-			searched = false;
-			s.after = err.substr(cr + 1);
-		}
-		if (cr == std::string::npos)
-			break;
-		at = cr + 1;
-	}
-	return s;
-}
-
-std::string
-trimmed(const std::string &line)
-{
-	return line.substr(0, line.find_last_not_of(' ') + 1);
-}
-
 const std::regex size(
     "doubling-chain-seed: checked ([1-9][0-9]{0,2}[.][0-9] [kMG]B|[0-9]+ B)");
 
@@ -239,7 +193,7 @@ TEST(Seed, CheckProgressOnATerminal)
 		EXPECT_EQ(r.out, c->out) << c->what;
 		SCOPED_TRACE(c->what);
 		if (terminal)
-			c->holds(shown(r.err), r);
+			c->holds(shown(r.err, "checked"), r);
 		else
 			EXPECT_EQ(r.err, "");
 	}

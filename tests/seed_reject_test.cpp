@@ -6,7 +6,6 @@
 #include "seed_fixtures.h"
 
 #include <functional>
-#include <future>
 #include <gtest/gtest.h>
 
 namespace
@@ -37,7 +36,8 @@ struct Case {
 	const char *what;
 	std::string text;
 	// What the search form says, with its status; no message where it
-	// searches the whole space, which the SeedSpace tests do.
+	// searches the whole space, as Seed.WeightsChangedInTheFirstLines
+	// does.
 	int status;
 	std::string says;
 	// The list line's second and count for -c, and whether that count
@@ -45,15 +45,18 @@ struct Case {
 	unsigned second = fixture_second;
 	long long n = 1000;
 	bool other_count = false;
+	// -c, given the second and count, checks the text line by line, and
+	// says where it stops being the graph; else it says what the search
+	// form says.
+	bool checked_as_a_graph = true;
 };
 
-// The rows whose text cannot tell a second as the search needs it, but
-// which -c, given the second and count, checks line by line.
-bool
-checked_as_a_graph(const Case &c)
+// A row that -c cannot read as a graph either.
+Case
+unreadable(Case c)
 {
-	return c.status != 2 || c.says.rfind("too few lines", 0) == 0 ||
-	       c.text.empty() || c.text == "v1 v2 ";
+	c.checked_as_a_graph = false;
+	return c;
 }
 
 // The search form and -c, each of a file, of standard input and of a pipe.
@@ -79,7 +82,7 @@ expect_case(const Case &c, const std::string &listed)
 	}
 	int status = c.status;
 	std::string says = c.says;
-	if (checked_as_a_graph(c)) {
+	if (c.checked_as_a_graph) {
 		says = listed;
 		status = says.empty() ? 0 : 1;
 	}
@@ -113,18 +116,11 @@ expect_cases(const std::vector<Case> &cases)
 {
 	std::vector<std::string> listed;
 	for (const Case &c : cases)
-		listed.push_back(checked_as_a_graph(c)
+		listed.push_back(c.checked_as_a_graph
 		                     ? listed_says(c.text, c.second, c.n)
 		                     : "");
-	const size_t threads = 4;
-	std::vector<std::future<void>> done;
-	for (size_t t = 0; t < threads; t++)
-		done.push_back(std::async(std::launch::async, [&, t] {
-			for (size_t k = t; k < cases.size(); k += threads)
-				expect_case(cases[k], listed[k]);
-		}));
-	for (std::future<void> &d : done)
-		d.get();
+	in_threads(cases.size(), 4,
+	           [&](size_t k) { expect_case(cases[k], listed[k]); });
 }
 
 TEST(Seed, RejectsWhatNoRunWrote)
@@ -374,19 +370,22 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	     "line 4 differs from" + every},
 	    // What cannot tell a second.
 	    {"empty", "", 2, not_list},
-	    {"binary", binary, 2, not_list},
-	    {"numbers without v", "1 2 79\n1 3 230\n1 5 432\n2 3 673\n", 2,
-	     not_list},
-	    {"line 1 missing",
-	     changed(base, [](auto &v) { v.erase(v.begin()); }), 2, not_list},
+	    unreadable({"binary", binary, 2, not_list}),
+	    unreadable({"numbers without v",
+	                "1 2 79\n1 3 230\n1 5 432\n2 3 673\n", 2, not_list}),
+	    unreadable({"line 1 missing",
+	                changed(base, [](auto &v) { v.erase(v.begin()); }), 2,
+	                not_list}),
 	    {"the first line without its weight", "v1 v2 ", 2, not_list},
-	    {"carriage returns", crlf(expected(10, 7)), 2,
-	     "not a doubling-chain edge list: its first line ends in a "
-	     "carriage return, as in a copy made for Windows",
-	     7, 10},
-	    {"a carriage return after one line", "v1 v2 5\r\n", 2,
-	     "not a doubling-chain edge list: its first line ends in a "
-	     "carriage return, as in a copy made for Windows"},
+	    unreadable(
+	        {"carriage returns", crlf(expected(10, 7)), 2,
+	         "not a doubling-chain edge list: its first line ends in a "
+	         "carriage return, as in a copy made for Windows",
+	         7, 10}),
+	    unreadable(
+	        {"a carriage return after one line", "v1 v2 5\r\n", 2,
+	         "not a doubling-chain edge list: its first line ends in a "
+	         "carriage return, as in a copy made for Windows"}),
 	    {"three lines", expected(3, 7), 2, too_few + "3", 7, 3},
 	    {"two lines", expected(2, 7), 2, too_few + "1", 7, 2},
 	    // Whole graphs that the next count's graph starts with, or that
@@ -407,31 +406,34 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	     too_few + "3"},
 	    // Each format's magic number, then what it might hold; gzip's
 	    // alone, and one byte short of it.
-	    {"gzip", std::string("\x1f\x8b\x08\0", 4) + "v1 v2 7", 2,
-	     "it is compressed with gzip: read it through zcat"},
-	    {"gzip's magic alone", "\x1f\x8b", 2,
-	     "it is compressed with gzip: read it through zcat"},
-	    {"gzip's first byte", "\x1f", 2, not_list},
-	    {"bzip2 -9", "BZh91AY&SYv1 v2 7", 2,
-	     "it is compressed with bzip2: read it through bzcat"},
-	    {"bzip2 -1", "BZh11AY&SYv1 v2 7", 2,
-	     "it is compressed with bzip2: read it through bzcat"},
-	    {"xz",
-	     std::string("\xfd"
-	                 "7zXZ\0",
-	                 6) +
-	         "v1 v2 7",
-	     2, "it is compressed with xz: read it through xzcat"},
-	    {"zstd", "\x28\xb5\x2f\xfdv1 v2 7", 2,
-	     "it is compressed with zstd: read it through zstdcat"},
-	    {"a word", "x\n", 2, not_list},
+	    unreadable({"gzip", std::string("\x1f\x8b\x08\0", 4) + "v1 v2 7", 2,
+	                "it is compressed with gzip: read it through zcat"}),
+	    unreadable({"gzip's magic alone", "\x1f\x8b", 2,
+	                "it is compressed with gzip: read it through zcat"}),
+	    unreadable({"gzip's first byte", "\x1f", 2, not_list}),
+	    unreadable({"bzip2 -9", "BZh91AY&SYv1 v2 7", 2,
+	                "it is compressed with bzip2: read it through bzcat"}),
+	    unreadable({"bzip2 -1", "BZh11AY&SYv1 v2 7", 2,
+	                "it is compressed with bzip2: read it through bzcat"}),
+	    unreadable({"xz",
+	                std::string("\xfd"
+	                            "7zXZ\0",
+	                            6) +
+	                    "v1 v2 7",
+	                2, "it is compressed with xz: read it through xzcat"}),
+	    unreadable({"zstd", "\x28\xb5\x2f\xfdv1 v2 7", 2,
+	                "it is compressed with zstd: read it through zstdcat"}),
+	    unreadable({"a word", "x\n", 2, not_list}),
 	    // A part starts at the first line of a source.
-	    {"a part",
-	     changed(base, [](auto &v) { v.erase(v.begin(), v.begin() + 10); }),
-	     2,
-	     "it starts at source 2, with \"v2 v3 890\", as a part of a graph "
-	     "does: a part is checked with -c and a line \"SECOND N K/P "
-	     "FILE\""},
+	    unreadable(
+	        {"a part",
+	         changed(base,
+	                 [](auto &v) { v.erase(v.begin(), v.begin() + 10); }),
+	         2,
+	         "it starts at source 2, with \"v2 v3 890\", as a part of a "
+	         "graph "
+	         "does: a part is checked with -c and a line \"SECOND N K/P "
+	         "FILE\""}),
 	});
 }
 

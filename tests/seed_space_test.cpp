@@ -58,24 +58,26 @@ TEST(SeedSpace, ProgressOnATerminal)
 	Result r = run(opt);
 	EXPECT_TRUE(r.exited(1)) << r.err;
 	EXPECT_EQ(r.out, "");
-	const std::regex shown("\rdoubling-chain-seed: searched ([0-9]+)% of "
-	                       "the 2\\^32 seeds *");
+	Shown sh = shown(r.err, "searched");
+	ASSERT_GE(sh.lines.size(), 1u) << r.err;
 	int last = -1;
-	size_t widest = 0, end = 0;
-	for (std::sregex_iterator m(r.err.begin(), r.err.end(), shown), none;
-	     m != none; ++m) {
-		int percent = std::stoi((*m)[1]);
+	size_t widest = 0;
+	const std::regex line(
+	    "doubling-chain-seed: searched ([0-9]+)% of the 2\\^32 seeds");
+	for (const std::string &l : sh.lines) {
+		const std::string text = trimmed(l);
+		std::smatch m;
+		ASSERT_TRUE(std::regex_match(text, m, line)) << l;
+		int percent = std::stoi(m[1]);
 		EXPECT_GE(percent, last) << r.err;
 		EXPECT_LE(percent, 100) << r.err;
 		last = percent;
-		widest = std::max(widest, size_t(m->length()) - 1);
-		end = size_t(m->position() + m->length());
+		widest = std::max(widest, text.size());
+		EXPECT_EQ(l.size(), widest) << l;
 	}
-	ASSERT_GE(last, 0) << r.err;
 	// The terminal ends each line with a carriage return too.
-	EXPECT_EQ(r.err.substr(end), "\r" + std::string(widest, ' ') + "\r" +
-	                                 "doubling-chain-seed: " + path +
-	                                 no_second + "\r\n")
+	EXPECT_EQ(sh.erases, std::vector<size_t>{widest}) << r.err;
+	EXPECT_EQ(sh.after, "doubling-chain-seed: " + path + no_second + "\r\n")
 	    << r.err;
 }
 
