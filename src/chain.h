@@ -4,6 +4,7 @@
 // inline so that both loops compile to straight-line copies.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -100,6 +101,14 @@ struct Lines {
 		head_len = size_t(h - head);
 	}
 
+	// The source that source() made the head of.
+	int source_now() const
+	{
+		int i = 0;
+		std::from_chars(head + 1, head + head_len, i);
+		return i;
+	}
+
 	// The longest piece, "v2147483646 v", must fit in what is copied.
 	static_assert(sizeof head >= over_copy && sizeof head >= 13);
 
@@ -146,7 +155,9 @@ emit(int n, int first, int step, int last, Lines &lines, Draw draw, Put put)
 	// run.
 	static char buf[block + slack];
 	char *p = buf;
-	int i = first;
+	// Sources start at 1, which lets the compiler write each as a number
+	// that has no sign.
+	int i = std::max(first, 1);
 	// The rest of a source begun, its steps from step up to n - i.
 	for (int k = step; k > 0 && i < last && i + (1LL << k) <= n; k++)
 		p = lines.line(p, k, weight(draw()));

@@ -1,5 +1,6 @@
 #include "jobs.h"
 
+#include <algorithm>
 #include <sched.h>
 #include <thread>
 
@@ -14,11 +15,10 @@ limit(int threads)
 	given = threads;
 }
 
-int
-count()
+// The CPUs the process may run on, which taskset can hold it to.
+static int
+cpus()
 {
-	if (given > 0)
-		return given;
 #ifdef CPU_COUNT
 	cpu_set_t set;
 	if (sched_getaffinity(0, sizeof set, &set) == 0)
@@ -26,6 +26,15 @@ count()
 #endif
 	unsigned n = std::thread::hardware_concurrency();
 	return n > 0 ? int(n) : 1;
+}
+
+int
+count()
+{
+	// More threads than CPUs would only take turns, each with its
+	// buffers.
+	int most = cpus();
+	return given > 0 ? std::min(given, most) : most;
 }
 
 } // namespace jobs

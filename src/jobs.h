@@ -1,6 +1,6 @@
 // How many threads the seed tool's work may use: the count given with -j,
-// or else one for each CPU the process may run on, which taskset can hold
-// it to fewer of.
+// but never more than the CPUs the process may run on, which taskset can
+// hold it to fewer of; one a CPU by default.
 #pragma once
 
 namespace jobs

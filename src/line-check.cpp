@@ -135,14 +135,17 @@ Check<Draw>::at_end(Next want)
 			fail(1, "%s", other_count(seed, n, listed).c_str());
 		return n;
 	}
-	end_with(say.cut_after(runs.line));
+	// Where a move may come next, a source's lines may have ended.
+	bool source_end = tracking ? want == Next::move : order.can_move();
+	end_with(say.cut_after(runs.line, source_end));
 }
 
 // Whether the input's next line is the candidate of kind, made with weight
 // wt, and moves past it if it is; else leaves the candidate for the
-// message.
+// message. Inline in the loop of run(), where a call for each line of a
+// pipe costs more than the line's compare.
 template <class Draw>
-bool
+__attribute__((always_inline)) inline bool
 Check<Draw>::try_line(Next kind, Candidate &c, size_t have, unsigned wt,
                       Next want)
 {

@@ -1,11 +1,14 @@
 #include "list-check.h"
 
+#include "chain-order.h"
 #include "graph-check.h"
 #include "input.h"
 #include "list-line.h"
 #include "messages.h"
 #include "names.h"
 #include "output.h"
+#include "part-sets.h"
+#include "verdicts.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,33 +27,50 @@ namespace
 // What the lists held, for the summary at the end.
 struct Tally {
 	long long graphs = 0, failed = 0, bad_lines = 0;
+	PartSets parts;
 };
 
-// Checks the file of one line of a list; returns the line's status, 2
-// when it is not a list line.
-int
-check_line(const char *list, long long at, std::string_view text,
-           const Options &o, Tally &tally)
+// The lines that are not list lines before the first that is are held
+// back, as a file that has none is no list at all, and says so once; a
+// file with more than this many such lines before a list line is none.
+constexpr size_t most_held = 1000;
+
+void
+say_not_a_list_line(const char *list, long long at)
 {
-	std::optional<ListLine> l = parse_list_line(text);
-	if (!l) {
-		say(list,
-		    "line %lld is not \"SECOND N [K/P] FILE\" with SECOND from "
-		    "0 to 4294967295, N from 0 to 2147483647 and K from 1 to "
-		    "P",
-		    at);
-		tally.bad_lines++;
-		return 2;
-	}
-	const char *name = l->name.c_str();
+	say(list,
+	    "line %lld is not \"SECOND N [K/P] FILE\" with SECOND from 0 to "
+	    "4294967295, N from 0 to 2147483647 and K from 1 to P",
+	    at);
+}
+
+// Whether a line is an edge line, as a graph's lines are.
+bool
+edge_line(std::string_view text)
+{
+	std::string line(text);
+	line += '\n';
+	const char *p = line.data();
+	chain_order::Edge e;
+	return chain_order::parse(p, p + line.size(), e) ==
+	       chain_order::Shape::edge;
+}
+
+// Checks the file of one list line; returns its status.
+int
+check_file(const ListLine &l, const Options &o, Tally &tally)
+{
+	const char *name = l.name.c_str();
 	int status = judged(name, o.status, [&] {
-		if (l->whole)
-			graph_check::check(l->second, l->part.n);
+		if (l.whole)
+			graph_check::check(l.second, l.part.n);
 		else
-			graph_check::check_part(l->second, l->part);
+			graph_check::check_part(l.second, l.part);
 	});
 	tally.graphs++;
 	tally.failed += status != 0;
+	if (!l.whole)
+		tally.parts.add(l.second, l.part);
 	if (!o.status && (status != 0 || !o.quiet)) {
 		std::printf("%s%s: %s\n", needs_escape(name) ? "\\" : "",
 		            escaped(name).c_str(),
@@ -60,9 +80,89 @@ check_line(const char *list, long long at, std::string_view text,
 	return status;
 }
 
-// Checks the files of the lines of the list, skipping blank lines and
-// those that start with '#', as the checksum tools read theirs; returns
-// the highest status.
+// Reads the lines of the list, skipping blank lines and those that start
+// with '#', as the checksum tools read theirs, and checks the file of
+// each; returns the highest status. A list that is a graph, or has no list
+// line, is said to be so in one message.
+int
+read_list(FILE *f, const char *list, const Options &o, Tally &tally)
+{
+	int status = 0;
+	char *line = nullptr;
+	size_t room = 0;
+	ssize_t len;
+	long long at = 0, checked = 0;
+	std::vector<long long> held; // lines before the first list line
+	bool listed = false;         // a list line has come
+	bool said = false;           // that the list is none
+	while ((len = getline(&line, &room, f)) > 0) {
+		at++;
+		std::string_view text(line, size_t(len));
+		// One carriage return before the line feed is a list written
+		// on Windows.
+		if (text.back() == '\n')
+			text.remove_suffix(1);
+		if (!text.empty() && text.back() == '\r')
+			text.remove_suffix(1);
+		if (text.empty() || text[0] == '#')
+			continue;
+		checked++;
+		std::optional<ListLine> l = parse_list_line(text);
+		if (!l && !listed && checked == 1 && edge_line(text)) {
+			say(list,
+			    "line %lld is %s, a graph's line, not \"SECOND N "
+			    "[K/P] FILE\": a graph is checked without -c",
+			    at, quoted(text).c_str());
+			said = true;
+			break;
+		}
+		if (!l && !listed && held.size() == most_held) {
+			say(list,
+			    "none of its first %lld lines is \"SECOND N [K/P] "
+			    "FILE\"",
+			    at);
+			said = true;
+			break;
+		}
+		if (!l && !listed) {
+			held.push_back(at);
+			continue;
+		}
+		if (!listed) {
+			for (long long h : held)
+				say_not_a_list_line(list, h);
+			tally.bad_lines += (long long)held.size();
+			status = held.empty() ? status : 2;
+			listed = true;
+		}
+		if (!l) {
+			say_not_a_list_line(list, at);
+			tally.bad_lines++;
+			status = 2;
+			continue;
+		}
+		status = std::max(status, check_file(*l, o, tally));
+	}
+	std::free(line);
+	if (std::ferror(f)) {
+		say(list, "%s", std::strerror(errno));
+		return 2;
+	}
+	if (checked == 0) {
+		say(list, "no lines to check");
+		return 2;
+	}
+	if (listed)
+		return status;
+	if (said)
+		return 2;
+	if (held.size() == 1)
+		say_not_a_list_line(list, held[0]);
+	else
+		say(list, "none of its lines is \"SECOND N [K/P] FILE\"");
+	return 2;
+}
+
 int
 check_list(const char *operand, const Options &o, Tally &tally)
 {
@@ -77,33 +177,7 @@ check_list(const char *operand, const Options &o, Tally &tally)
 		say(list, "%s", std::strerror(errno));
 		return 2;
 	}
-	int status = 0;
-	char *line = nullptr;
-	size_t room = 0;
-	ssize_t len;
-	long long at = 0, checked = 0;
-	while ((len = getline(&line, &room, f)) > 0) {
-		at++;
-		std::string_view text(line, size_t(len));
-		// One carriage return before the line feed is a list written
-		// on Windows.
-		if (text.back() == '\n')
-			text.remove_suffix(1);
-		if (!text.empty() && text.back() == '\r')
-			text.remove_suffix(1);
-		if (text.empty() || text[0] == '#')
-			continue;
-		checked++;
-		status = std::max(status, check_line(list, at, text, o, tally));
-	}
-	if (std::ferror(f)) {
-		say(list, "%s", std::strerror(errno));
-		status = 2;
-	} else if (checked == 0) {
-		say(list, "no lines to check");
-		status = 2;
-	}
-	std::free(line);
+	int status = read_list(f, list, o, tally);
 	if (!standard)
 		std::fclose(f);
 	return status;
@@ -138,8 +212,14 @@ check(const std::vector<const char *> &lists, const Options &options)
 	int worst = 0;
 	for (const char *list : lists)
 		worst = std::max(worst, check_list(list, options, tally));
-	if (!options.status)
+	std::vector<std::string> faults = tally.parts.faults();
+	if (!options.status) {
 		summary(tally);
+		for (const std::string &f : faults)
+			warnx("%s", f.c_str());
+	}
+	if (options.strict && !faults.empty())
+		worst = std::max(worst, 1);
 	return worst;
 }
 

@@ -12,11 +12,13 @@ struct Options {
 	bool quiet = false;  // no line for a file that is OK
 	bool status = false; // nothing on standard output, nor a message
 	                     // about a graph that differs: the status alone
+	bool strict = false; // parts that are not one whole graph fail
 };
 
 // Checks the files of every line of the lists, "-" standard input, in
-// order, then counts on standard error those that failed and the lines
-// that are not list lines; returns the highest status.
+// order, then counts on standard error those that failed, the lines that
+// are not list lines, and the parts of each graph that are not listed
+// once each; returns the highest status.
 int check(const std::vector<const char *> &lists, const Options &options);
 
 } // namespace list_check

@@ -9,6 +9,7 @@
 #include "chain.h"
 #include "draws.h"
 #include "jobs.h"
+#include "status-line.h"
 #include "workers.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include <mutex>
 #include <new>
 #include <string>
+#include <unistd.h>
 
 namespace make
 {
@@ -87,8 +89,26 @@ write_ready(Run &r, std::unique_lock<std::mutex> &hold)
 	}
 }
 
+// On a terminal, how far the lines have come, of how many.
 void
-work(Run &r)
+show(long long made, long long lines)
+{
+	status_line::show("made %.0f%% of %lld lines",
+	                  100.0 * double(made) / double(lines), lines);
+}
+
+// The chunks written so far, in lines.
+void
+show(Run &r)
+{
+	std::lock_guard<std::mutex> hold(r.lock);
+	show(std::min(r.written * r.plan.chunk_lines, r.plan.lines),
+	     r.plan.lines);
+}
+
+// Alone, this thread shows how far the chunks have come itself.
+void
+work(Run &r, bool alone)
 {
 	const Plan &plan = r.plan;
 	long long c;
@@ -118,6 +138,9 @@ work(Run &r)
 		slot.len = size_t(end - slot.bytes.get());
 		slot.chunk = c;
 		write_ready(r, hold);
+		hold.unlock();
+		if (alone)
+			show(r);
 	}
 }
 
@@ -143,21 +166,30 @@ bool
 write_chunks(Run &r, int threads)
 {
 	workers::run(
-	    threads, [&](bool) { work(r); }, [] {});
+	    threads, [&](bool alone) { work(r, alone); }, [&] { show(r); });
 	errno = r.error;
 	return !r.stop;
 }
 
-// The lines one after another, in one thread, from a draw at their first.
+// The lines one after another, in one thread, from a draw at their first;
+// a block of them goes out with the source that the lines stand at, whose
+// lines before tell how far they have come.
 template <class Draw>
 bool
-write_lines(const Part &part, Draw draw)
+write_lines(const Part &part, const Plan &plan, Draw draw)
 {
 	chain::Lines lines(part.first, 0);
-	return chain::emit(part.n, part.first, 0, part.last, lines, draw,
-	                   [](const char *b, size_t len) {
-		                   return std::fwrite(b, 1, len, stdout) == len;
-	                   });
+	return chain::emit(
+	    part.n, part.first, 0, part.last, lines, draw,
+	    [&](const char *b, size_t len) {
+		    bool ok = std::fwrite(b, 1, len, stdout) == len;
+		    if (status_line::on())
+			    show(chain::lines_before(part.n,
+			                             lines.source_now()) -
+			             plan.first_line,
+			         plan.lines);
+		    return ok;
+	    });
 }
 
 } // namespace
@@ -197,16 +229,24 @@ write(unsigned seed, const Part &part)
 	r.n = part.n;
 	r.plan = p;
 	int threads = p.threads > 1 ? reserve(r, p.threads) : 1;
+	// How far it has come goes to a terminal, but not to the one that the
+	// lines go to.
+	if (!isatty(1))
+		status_line::begin();
 	bool ok;
 	if (threads > 1)
 		ok = write_chunks(r, threads);
 	else if (p.model && part.first > 1)
-		ok = write_lines(part,
+		ok = write_lines(part, p,
 		                 draws::model_at(seed, uint64_t(p.first_line)));
 	else
 		ok = write_lines(
-		    part, draws::library_at(seed, uint64_t(p.first_line)));
-	return ok && std::fclose(stdout) == 0;
+		    part, p, draws::library_at(seed, uint64_t(p.first_line)));
+	ok = ok && std::fclose(stdout) == 0;
+	int error = errno;
+	status_line::end();
+	errno = error;
+	return ok;
 }
 
 } // namespace make

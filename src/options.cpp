@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <err.h>
 #include <getopt.h>
 #include <string_view>
@@ -14,7 +15,8 @@ namespace
 
 const char usage_text[] =
     R"(usage: doubling-chain-seed [-j JOBS] [-H] [FILE]...
-       doubling-chain-seed [-j JOBS] --check [--quiet | --status] [LIST]...
+       doubling-chain-seed [-j JOBS] --check [--quiet | --status] [--strict]
+                           [LIST]...
        doubling-chain-seed [-j JOBS] --make SECOND N [--part K/P]
        doubling-chain-seed --help | --version
 )";
@@ -33,6 +35,8 @@ starts in SECOND, or with --part K/P the K-th of P parts of it.
   -H, --with-filename  a line "SECOND N FILE" for one file too
       --quiet          with --check, no line for a file that is OK
       --status         with --check, nothing on standard output
+      --strict         with --check, fail where the parts of a graph
+                       listed are not all its parts, each once
   -m, --make           make the graph of SECOND on N vertices again
       --part K/P       with --make, the lines of the K-th of P ranges of
                        sources
@@ -92,84 +96,134 @@ make_operands(Options &o, const std::vector<const char *> &operands,
 	o.part = part_of(n, k->k, k->p);
 }
 
+// What the options say before the form is known.
+struct Given {
+	bool making = false, checking = false;
+	const char *part = nullptr;
+};
+
+enum { quiet = 1000, status, strict, version, part }; // no short forms
+
+const struct option options[] = {
+    {"check", no_argument, nullptr, 'c'},
+    {"jobs", required_argument, nullptr, 'j'},
+    {"part", required_argument, nullptr, part},
+    {"with-filename", no_argument, nullptr, 'H'},
+    {"quiet", no_argument, nullptr, quiet},
+    {"status", no_argument, nullptr, status},
+    {"strict", no_argument, nullptr, strict},
+    {"make", no_argument, nullptr, 'm'},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, version},
+    {nullptr, 0, nullptr, 0},
+};
+
+// Takes the option that getopt_long returned, with its argument.
+void
+take(int c, Options &o, Given &g)
+{
+	switch (c) {
+	case 'j': {
+		auto j = whole_number(optarg, 1024);
+		if (!j || *j == 0)
+			errx(2,
+			     "-j must be a whole number from 1 to 1024, not "
+			     "\"%s\"",
+			     escaped(optarg).c_str());
+		o.jobs = int(*j);
+		break;
+	}
+	case part:
+		g.part = optarg;
+		break;
+	case 'c':
+		g.checking = true;
+		break;
+	case 'H':
+		o.with_filename = true;
+		break;
+	case quiet:
+		o.check.quiet = true;
+		break;
+	case status:
+		o.check.status = true;
+		break;
+	case strict:
+		o.check.strict = true;
+		break;
+	case 'm':
+		g.making = true;
+		break;
+	case 'h':
+		usage(0);
+	case version:
+		std::printf("doubling-chain-seed %s\n", VERSION);
+		output::close();
+		std::exit(0);
+	default: // getopt has said what is wrong
+		usage(2);
+	}
+}
+
+// Whether a command line's element is an operand where an option could
+// start: after --make, a negative number is one, for SECOND or N to refuse.
+bool
+operand(const char *a, const Given &g)
+{
+	return a[0] != '-' || a[1] == '\0' ||
+	       (g.making && a[1] >= '0' && a[1] <= '9');
+}
+
+// The operands, in order, with the options among them taken: getopt_long
+// stops at each operand, which is kept, and goes on after it.
+std::vector<const char *>
+read_command_line(int argc, char *argv[], Options &o, Given &g)
+{
+	std::vector<const char *> operands;
+	bool fresh = true; // at the start of an element, not within one
+	while (optind < argc) {
+		const char *a = argv[optind];
+		if (fresh && std::strcmp(a, "--") == 0) {
+			operands.insert(operands.end(), argv + optind + 1,
+			                argv + argc);
+			break;
+		}
+		if (fresh && operand(a, g)) {
+			operands.push_back(a);
+			optind++;
+			continue;
+		}
+		int before = optind;
+		int c = getopt_long(argc, argv, "+cHj:mh", options, nullptr);
+		fresh = optind != before;
+		take(c, o, g);
+	}
+	return operands;
+}
+
 } // namespace
 
 Options
 parse_options(int argc, char *argv[])
 {
-	enum { quiet = 1000, status, version, part }; // no short forms
-	static const struct option options[] = {
-	    {"check", no_argument, nullptr, 'c'},
-	    {"jobs", required_argument, nullptr, 'j'},
-	    {"part", required_argument, nullptr, part},
-	    {"with-filename", no_argument, nullptr, 'H'},
-	    {"quiet", no_argument, nullptr, quiet},
-	    {"status", no_argument, nullptr, status},
-	    {"make", no_argument, nullptr, 'm'},
-	    {"help", no_argument, nullptr, 'h'},
-	    {"version", no_argument, nullptr, version},
-	    {nullptr, 0, nullptr, 0},
-	};
 	Options o;
-	bool making = false, checking = false;
-	const char *part_given = nullptr;
-	int c;
-	while ((c = getopt_long(argc, argv, "cHj:mh", options, nullptr)) !=
-	       -1) {
-		switch (c) {
-		case 'j': {
-			auto j = whole_number(optarg, 1024);
-			if (!j || *j == 0)
-				errx(
-				    2,
-				    "-j must be a whole number from 1 to 1024, "
-				    "not \"%s\"",
-				    escaped(optarg).c_str());
-			o.jobs = int(*j);
-			break;
-		}
-		case part:
-			part_given = optarg;
-			break;
-		case 'c':
-			checking = true;
-			break;
-		case 'H':
-			o.with_filename = true;
-			break;
-		case quiet:
-			o.check.quiet = true;
-			break;
-		case status:
-			o.check.status = true;
-			break;
-		case 'm':
-			making = true;
-			break;
-		case 'h':
-			usage(0);
-		case version:
-			std::printf("doubling-chain-seed %s\n", VERSION);
-			output::close();
-			std::exit(0);
-		default: // getopt has said what is wrong
-			usage(2);
-		}
-	}
-	o.operands.assign(argv + optind, argv + argc);
-	if (making && checking)
+	Given g;
+	o.operands = read_command_line(argc, argv, o, g);
+	if (g.making && g.checking)
 		errx(2, "--make and --check cannot be used together");
-	if ((o.check.quiet || o.check.status) && !checking)
+	if ((o.check.quiet || o.check.status || o.check.strict) && !g.checking)
 		errx(2, "--%s is only for --check",
-		     o.check.quiet ? "quiet" : "status");
-	if (part_given && !making)
+		     o.check.quiet    ? "quiet"
+		     : o.check.status ? "status"
+		                      : "strict");
+	if (g.part && !g.making)
 		errx(2, "--part is only for --make");
-	if (making) {
+	if (g.making) {
 		o.form = Options::Form::make;
-		make_operands(o, o.operands, part_given);
+		make_operands(o, o.operands, g.part);
 		return o;
 	}
-	o.form = checking ? Options::Form::check : Options::Form::tell;
+	o.form = g.checking ? Options::Form::check : Options::Form::tell;
 	if (o.operands.empty())
 		o.operands.push_back("-");
 	return o;

@@ -1,8 +1,19 @@
 #include "run-compare.h"
 
+#include "chain-order.h"
 #include "chain.h"
 
 #include <algorithm>
+
+// Whether the line at p, which the run made, is the first of its source:
+// the lines before it end a source's.
+static bool
+moves(const char *p)
+{
+	chain_order::Edge e;
+	chain_order::parse(p, p + chain::longest_line, e);
+	return e.dst == e.src + 1;
+}
 
 std::string
 RunCompare::parted(const char *want, size_t len, const Verdicts &say)
@@ -18,8 +29,10 @@ RunCompare::parted(const char *want, size_t len, const Verdicts &say)
 	if (nl)
 		tail.clear();
 	if (k == have && input::ended())
-		return k == start && tail.empty() ? say.cut_after(line)
-		                                  : say.cut_in(line + 1);
+		return k == start && tail.empty()
+		           ? say.cut_after(line,
+		                           line > 0 && moves(want + start))
+		           : say.cut_in(line + 1);
 	input::skip(start);
 	size_t held = input::ready(chain::longest_line + 1);
 	// The line the run has there ends within the longest line.

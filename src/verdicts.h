@@ -16,12 +16,17 @@ struct Verdicts {
 	std::string differs(long long line, const std::string &held,
 	                    const std::string &graph) const;
 	std::string goes_on(long long line, long long count) const;
-	std::string cut_after(long long line) const;
+	// At a source's end, where a part of a graph may end, with the
+	// hint that a part is checked as one.
+	std::string cut_after(long long line, bool source_end = false) const;
 	std::string cut_in(long long line) const;
 };
 
 Verdicts of_graph(unsigned seed);
 Verdicts of_part(unsigned seed, int n, int k, int p);
+
+// "1 vertex", "N vertices".
+std::string vertices(long long n);
 
 // The whole graph on another count than the listed one.
 std::string other_count(unsigned seed, long long n, long long listed);

@@ -31,9 +31,11 @@ TEST(Make, WritesWhatThePinnedGeneratorWrites)
 		for (long long n : {0, 1, 2, 3, 10, 1000, 65537}) {
 			std::string s = std::to_string(second),
 			            count = std::to_string(n);
-			Result pinned =
-			    shell(pin + " FAKETIME=\"$(date -u -d @" + s +
-			          " '+%F %T')\" doubling-chain " + count);
+			// The time worked out first: the preloads would reach
+			// date too.
+			Result pinned = shell(
+			    "t=\"$(date -u -d @" + s + " '+%F %T')\"\n" + pin +
+			    " FAKETIME=\"$t\" doubling-chain " + count);
 			ASSERT_TRUE(pinned.exited(0)) << s << " " << pinned.err;
 			EXPECT_EQ(pinned.err, "") << s;
 			EXPECT_EQ(
@@ -220,6 +222,9 @@ TEST(Make, BadOperandsExitTwo)
 	    {{"-m", "99999999999999999999999", "10"},
 	     second + "\"99999999999999999999999\""},
 	    {{"-m", "--", "-1", "10"}, second + "\"-1\""},
+	    // After --make, a negative number is an operand, not options.
+	    {{"-m", "-1", "10"}, second + "\"-1\""},
+	    {{"--make", "5", "-5"}, count + "\"-5\""},
 	    {{"-m", "+5", "10"}, second + "\"+5\""},
 	    {{"-m", " 5", "10"}, second + "\" 5\""},
 	    {{"-m", "", "10"}, second + "\"\""},

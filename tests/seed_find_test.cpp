@@ -159,11 +159,13 @@ TEST(Seed, AnotherRandIsSearchedSeedBySeed)
 // program's own.
 TEST(Seed, SearchesWhereNoThreadCanStart)
 {
-#if defined(__SANITIZE_ADDRESS__)
-	GTEST_SKIP() << "AddressSanitizer cannot start in so little memory";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+	GTEST_SKIP()
+	    << "a sanitizer's runtime cannot start in so little memory";
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-	GTEST_SKIP() << "AddressSanitizer cannot start in so little memory";
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+	GTEST_SKIP()
+	    << "a sanitizer's runtime cannot start in so little memory";
 #endif
 #endif
 	Scratch dir;

@@ -114,8 +114,15 @@ listed_says(const std::string &text, unsigned second, long long n)
 	if (k == w.size())
 		return "goes on after line " + at + ", the end of" + of + s +
 		       " on " + std::to_string(n) + " vertices";
-	if (k == t.size())
-		return "cut short after line " + at + " of" + of + s;
+	// Where the graph's next line starts a source, a part may end.
+	if (k == t.size()) {
+		const std::string &next = w[k];
+		bool moves =
+		    k > 0 && std::atoll(next.c_str() + next.find(" v") + 2) ==
+		                 std::atoll(next.c_str() + 1) + 1;
+		return "cut short after line " + at + " of" + of + s +
+		       (moves ? part_hint : "");
+	}
 	const std::string line = std::to_string(k + 1);
 	bool last_unended = k + 1 == t.size() && text.back() != '\n';
 	if (last_unended && w[k].compare(0, t[k].size(), t[k]) == 0)

@@ -51,6 +51,10 @@ void set_weight(std::string &line, const std::string &w);
 std::string shown(const std::string &line);
 
 const std::string of = " the graph of second ";
+// What a message of a graph cut short where a part may end adds.
+const std::string part_hint = ", where a part of it may end: a part is "
+                              "checked with -c and a line \"SECOND N K/P "
+                              "FILE\"";
 
 // What -c says of text listed as the graph of second on n vertices, worked
 // out from the plain reference: nothing when it is that graph; else where

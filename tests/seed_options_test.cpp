@@ -17,7 +17,8 @@ TEST(SeedOptions, AsUnixToolsTakeThem)
 	    "usage: doubling-chain-seed [-j JOBS] [-H] "
 	    "[FILE]...\n"
 	    "       doubling-chain-seed [-j JOBS] --check "
-	    "[--quiet | --status] [LIST]...\n"
+	    "[--quiet | --status] [--strict]\n"
+	    "                           [LIST]...\n"
 	    "       doubling-chain-seed [-j JOBS] --make "
 	    "SECOND N [--part K/P]\n"
 	    "       doubling-chain-seed --help | "
@@ -68,6 +69,8 @@ TEST(SeedOptions, AsUnixToolsTakeThem)
 	     tool + "--quiet is only for --check\n"},
 	    {"--status < -g.txt", 2, "",
 	     tool + "--status is only for --check\n"},
+	    {"--strict -m 5 10", 2, "",
+	     tool + "--strict is only for --check\n"},
 	    {"--quiet=1 -c", 2, "",
 	     tool + "option '--quiet' doesn't allow an argument\n" + usage},
 	    {"--part 1/4 g.txt", 2, "", tool + "--part is only for --make\n"},

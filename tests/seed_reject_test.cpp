@@ -132,6 +132,14 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	auto first = [](long long lines) {
 		return expected(1000, fixture_second, lines);
 	};
+	// The lines of the sources up to last: part 1 of a split.
+	auto sources_to = [&](long long last) {
+		std::string s;
+		for (const std::string &l : lines(base))
+			if (std::stoll(l.substr(1)) <= last)
+				s += l + "\n";
+		return s;
+	};
 	const std::string five = expected(5, fixture_second);
 	const std::string told = " differs from" + of + "1797595200: it holds ";
 	const std::string every = " every second's graph";
@@ -256,11 +264,11 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	    // 1000 and on 0: it leaves the one at line 4880, where source 488
 	    // has no step to 1000, and the other at its first line.
 	    {"the graph on 999 cut, listed on 1000", nine_nine_nine, 1,
-	     "cut short after line 8966 of" + of + "1797595200", fixture_second,
-	     1000, true},
+	     "cut short after line 8966 of" + of + "1797595200" + part_hint,
+	     fixture_second, 1000, true},
 	    {"the graph on 999 cut, listed on 0", nine_nine_nine, 1,
-	     "cut short after line 8966 of" + of + "1797595200", fixture_second,
-	     0, true},
+	     "cut short after line 8966 of" + of + "1797595200" + part_hint,
+	     fixture_second, 0, true},
 	    // Cut where a block of the writer's ends within a line, the
 	    // rest of which the line-by-line compare must still expect.
 	    {"cut at the end of a block",
@@ -274,8 +282,16 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	    {"an empty line more", base + "\n", 1, goes_on},
 	    {"cut after a line", first(5000), 1,
 	     "cut short after line 5000 of" + of + "1797595200"},
+	    // Source 2's last line: a part may end there.
 	    {"cut after line 20", first(20), 1,
-	     "cut short after line 20 of" + of + "1797595200"},
+	     "cut short after line 20 of" + of + "1797595200" + part_hint},
+	    // Part 1 of 3 ends before the lines leave one count, part 1 of 2
+	    // after: a part's end, in the line by line check and in the
+	    // writer's blocks.
+	    {"part 1 of 3", sources_to(333), 1,
+	     "cut short after line 3330 of" + of + "1797595200" + part_hint},
+	    {"part 1 of 2", sources_to(500), 1,
+	     "cut short after line 4988 of" + of + "1797595200" + part_hint},
 	    // Line 8975, "v998 v999 ...", would end a graph on 999 vertices,
 	    // but "v996 v1000 ..." before it needs 1000.
 	    {"cut after a chain edge", first(8975), 1,

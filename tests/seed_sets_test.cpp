@@ -88,6 +88,15 @@ const std::string altered =
     "v562 210\" where the graph has \"v50 v562 209\"";
 const std::string warning = tool + "WARNING: ";
 
+// The warning for the parts of a.txt's graph that are not listed.
+std::string
+parts_missing(const std::string &parts)
+{
+	return warning + "parts " + parts +
+	       " of the graph of second 1797595200 on 1000 vertices are not "
+	       "listed\n";
+}
+
 TEST(Seed, SeveralFiles)
 {
 	Scratch dir;
@@ -212,9 +221,7 @@ TEST(Seed, CheckAList)
 	        {"a NUL in a name",
 	         "printf '1797700000 10 with space.txt\\0junk\\n' > l.list\n"
 	         "doubling-chain-seed -c l.list",
-	         2, "",
-	         tool + "l.list: line 1" + bad_line + warning +
-	             "1 line is not \"SECOND N [K/P] FILE\"\n"},
+	         2, "", tool + "l.list: line 1" + bad_line},
 	        // As the checksum tools read their lists: one carriage
 	        // return before the line feed is a list written on Windows,
 	        // and blank lines and comments are passed over. Elsewhere a
@@ -232,9 +239,9 @@ TEST(Seed, CheckAList)
 	             "doubling-chain-seed -c l.list",
 	         0, "\\cr\\rname.txt: OK\n", ""},
 	        {"lines counted with the comments and blank lines",
-	         list("# made today\n\nnonsense\n") +
+	         list("# made today\n\nnonsense\n1797595200 1000 a.txt\n") +
 	             "doubling-chain-seed -c l.list",
-	         2, "",
+	         2, "a.txt: OK\n",
 	         tool + "l.list: line 3" + bad_line + warning +
 	             "1 line is not \"SECOND N [K/P] FILE\"\n"},
 	        // Only one: a name may end in a carriage return of its own.
@@ -344,9 +351,45 @@ TEST(Seed, CheckAList)
 	        {"a list name with a newline",
 	         list("nonsense\n") + "mv l.list $'new\\nl.list'\n" +
 	             "doubling-chain-seed -c $'new\\nl.list'",
+	         2, "", tool + "new\\nl.list: line 1" + bad_line},
+	        // A file with no list line is no list, and says so once,
+	        // whatever it holds; a graph at its first line, without
+	        // reading on, as a graph of terabytes would be.
+	        {"lines of which none is a list line",
+	         list("# nothing\nnonsense\n\nmore nonsense\n") +
+	             "doubling-chain-seed -c l.list",
 	         2, "",
-	         tool + "new\\nl.list: line 1" + bad_line + warning +
-	             "1 line is not \"SECOND N [K/P] FILE\"\n"},
+	         tool +
+	             "l.list: none of its lines is \"SECOND N [K/P] FILE\"\n"},
+	        {"a graph as a list", "doubling-chain-seed -c a.txt", 2, "",
+	         tool + "a.txt: line 1 is \"v1 v2 79\", a graph's line, not "
+	                "\"SECOND N [K/P] FILE\": a graph is checked without "
+	                "-c\n"},
+	        {"a part as a list", "doubling-chain-seed -c part-2.txt", 2, "",
+	         tool + "part-2.txt: line 1 is \"v334 v335 462\", a graph's "
+	                "line, not \"SECOND N [K/P] FILE\": a graph is checked "
+	                "without -c\n"},
+	        {"a binary file as a list",
+	         "gzip -n -c a.txt > binary.list\n"
+	         "doubling-chain-seed -c binary.list",
+	         2, "",
+	         tool + "binary.list: none of its lines is \"SECOND N [K/P] "
+	                "FILE\"\n"},
+	        {"more than a thousand lines before a list line",
+	         "{ seq 1001; echo '1797595200 1000 a.txt'; } > l.list\n"
+	         "doubling-chain-seed -c l.list",
+	         2, "",
+	         tool + "l.list: none of its first 1001 lines is \"SECOND N "
+	                "[K/P] FILE\"\n"},
+	        {"a thousand lines before a list line",
+	         "{ seq 1000; echo '1797595200 1000 a.txt'; } > l.list\n"
+	         "doubling-chain-seed -c l.list 2> err.txt || echo \"status "
+	         "$?\"\n"
+	         "grep -c 'is not' err.txt; tail -n 1 err.txt",
+	         0,
+	         "a.txt: OK\nstatus 2\n1000\n" + warning +
+	             "1000 lines are not \"SECOND N [K/P] FILE\"\n",
+	         ""},
 	        // Standard input holds the list, so a - in it is read
 	        // already.
 	        {"standard input as list and file",
@@ -384,6 +427,14 @@ TEST(Seed, CheckAList)
 	             "three.txt: it is the graph of second 1797595200 on 3 "
 	             "vertices, not 2\n" +
 	             warning + "1 of 5 listed graphs FAILED\n"},
+	        {"a graph listed on 1 vertex",
+	         list("1797595200 1 cut.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         1, "cut.txt: FAILED\n",
+	         tool +
+	             "cut.txt: goes on after line 0, the end of the graph of "
+	             "second 1797595200 on 1 vertex\n" +
+	             one_failed},
 	        {"counts below 4 from a pipe",
 	         list("1797595200 3 -\n") +
 	             "cat three.txt | doubling-chain-seed -c l.list\n" +
@@ -405,14 +456,56 @@ TEST(Seed, CheckAList)
 	              "part-2.txt\n1797595200 1000 3/3 part-3.txt\n") +
 	             "doubling-chain-seed -c l.list",
 	         0, "part-1.txt: OK\npart-2.txt: OK\npart-3.txt: OK\n", ""},
+	        // The parts of a graph are all its parts, each once: else a
+	        // warning, and with --strict status 1.
+	        {"a part left out",
+	         list("1797595200 1000 1/3 part-1.txt\n1797595200 1000 3/3 "
+	              "part-3.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         0, "part-1.txt: OK\npart-3.txt: OK\n",
+	         warning + "part 2 of 3 of the graph of second 1797595200 on "
+	                   "1000 vertices is not listed\n"},
+	        {"a part listed twice",
+	         list("1797595200 1000 1/3 part-1.txt\n1797595200 1000 2/3 "
+	              "part-2.txt\n1797595200 1000 2/3 part-2.txt\n"
+	              "1797595200 1000 3/3 part-3.txt\n") +
+	             "doubling-chain-seed -c --quiet l.list",
+	         0, "",
+	         warning + "part 2 of 3 of the graph of second 1797595200 on "
+	                   "1000 vertices is listed more than once\n"},
+	        {"two splits of one graph",
+	         list("1797595200 1000 1/3 part-1.txt\n1797595200 1000 2/3 "
+	              "part-2.txt\n1797595200 1000 3/3 part-3.txt\n"
+	              "1797595200 1000 1/1 a.txt\n") +
+	             "doubling-chain-seed -c --quiet l.list",
+	         0, "",
+	         warning + "the graph of second 1797595200 on 1000 vertices is "
+	                   "listed in parts of more than one split, into 1 and "
+	                   "3 parts\n"},
+	        {"a part left out, --strict",
+	         list("1797595200 1000 1/3 part-1.txt\n1797595200 1000 3/3 "
+	              "part-3.txt\n") +
+	             "doubling-chain-seed -c --strict --quiet l.list",
+	         1, "",
+	         warning + "part 2 of 3 of the graph of second 1797595200 on "
+	                   "1000 vertices is not listed\n"},
+	        {"a part left out, --strict --status",
+	         list("1797595200 1000 1/3 part-1.txt\n") +
+	             "doubling-chain-seed -c --strict --status l.list",
+	         1, "", ""},
+	        {"the whole set, --strict",
+	         list("1797595200 1000 3/3 part-3.txt\n1797595200 1000 1/3 "
+	              "part-1.txt\n1797595200 1000 2/3 part-2.txt\n") +
+	             "doubling-chain-seed -c --strict l.list",
+	         0, "part-3.txt: OK\npart-1.txt: OK\npart-2.txt: OK\n", ""},
 	        {"a part from a pipe",
 	         list("1797595200 1000 2/3 -\n") +
 	             "cat part-2.txt | doubling-chain-seed -c l.list",
-	         0, "-: OK\n", ""},
+	         0, "-: OK\n", parts_missing("1, 3 of 3")},
 	        {"a part with a name escaped",
 	         list("\\1797595200 1000 2/3 new\\npart.txt\n") +
 	             "doubling-chain-seed -c l.list",
-	         0, "\\new\\npart.txt: OK\n", ""},
+	         0, "\\new\\npart.txt: OK\n", parts_missing("1, 3 of 3")},
 	        {"another part",
 	         list("1797595200 1000 3/3 part-2.txt\n") +
 	             "doubling-chain-seed -c l.list",
@@ -421,7 +514,7 @@ TEST(Seed, CheckAList)
 	             "part-2.txt: line 1 differs from part 3/3 of the graph "
 	             "of second 1797595200 on 1000 vertices: it holds \"v334 "
 	             "v335 462\" where the graph has \"v667 v668 995\"\n" +
-	             one_failed},
+	             one_failed + parts_missing("1, 2 of 3")},
 	        {"a part cut short",
 	         list("1797595200 1000 2/3 part-2-cut.txt\n") +
 	             "doubling-chain-seed -c l.list",
@@ -429,7 +522,7 @@ TEST(Seed, CheckAList)
 	         tool +
 	             "part-2-cut.txt: cut short after line 10 of part 2/3 of "
 	             "the graph of second 1797595200 on 1000 vertices\n" +
-	             one_failed},
+	             one_failed + parts_missing("1, 3 of 3")},
 	        {"a part and a line",
 	         "{ cat part-2.txt; echo 'v1 v2 5'; } > more.txt\n" +
 	             list("1797595200 1000 2/3 more.txt\n") +
@@ -438,7 +531,7 @@ TEST(Seed, CheckAList)
 	         tool +
 	             "more.txt: goes on after line 3152, the end of part 2/3 "
 	             "of the graph of second 1797595200 on 1000 vertices\n" +
-	             one_failed},
+	             one_failed + parts_missing("1, 3 of 3")},
 	        // More parts than sources: those with none are empty.
 	        {"an empty part",
 	         list("1797595200 10 1/20 empty.txt\n1797595200 10 6/20 "
@@ -448,12 +541,15 @@ TEST(Seed, CheckAList)
 	         tool +
 	             "empty.txt: cut short after line 0 of part 6/20 of the "
 	             "graph of second 1797595200 on 10 vertices\n" +
-	             warning + "1 of 2 listed graphs FAILED\n"},
+	             warning + "1 of 2 listed graphs FAILED\n" + warning +
+	             "parts 2 to 5, 7 to 20 of 20 of the graph of second "
+	             "1797595200 on 10 vertices are not listed\n"},
 	        {"parts that are not K/P",
 	         list("1797595200 1000 0/3 part-1.txt\n1797595200 1000 4/3 "
-	              "part-1.txt\n1797595200 1000 1/2147483648 part-1.txt\n") +
+	              "part-1.txt\n1797595200 1000 1/2147483648 part-1.txt\n"
+	              "1797595200 1000 a.txt\n") +
 	             "doubling-chain-seed -c l.list",
-	         2, "",
+	         2, "a.txt: OK\n",
 	         tool + "l.list: line 1" + bad_line + tool + "l.list: line 2" +
 	             bad_line + tool + "l.list: line 3" + bad_line + warning +
 	             "3 lines are not \"SECOND N [K/P] FILE\"\n"},
