@@ -57,8 +57,29 @@ TEST(Seed, CheckProgressOnATerminal)
 		std::string command;
 		int status;
 		std::string out;
-		// Checks what the terminal showed.
+		// Checks what the terminal showed of the task.
 		std::function<void(const Shown &, const Result &)> holds;
+		const char *task = "checked";
+	};
+	// --make into a pipe that a reader leaves for a while: it shows how
+	// far it has come, in lines of the graph or the part, once a second
+	// has passed, on every thread or one, and erases the line at the end;
+	// into the terminal itself, nothing.
+	const std::string slowly = " | { sleep 1.5; cat > /dev/null; }";
+	auto made = [](const std::string &lines) {
+		return [lines](const Shown &sh, const Result &r) {
+			const std::string &err = r.err;
+			ASSERT_GE(sh.lines.size(), 1u) << err;
+			for (const std::string &l : sh.lines)
+				EXPECT_TRUE(std::regex_match(
+				    trimmed(l),
+				    std::regex("doubling-chain-seed: made "
+				               "[0-9]{1,3}% of " +
+				               lines + " lines")))
+				    << l;
+			EXPECT_EQ(sh.erases.size(), 1u) << err;
+			EXPECT_EQ(sh.after, "") << err;
+		};
 	};
 	const Case cases[] = {
 	    // Each line padded to the widest before it, which a shorter
@@ -157,6 +178,19 @@ TEST(Seed, CheckProgressOnATerminal)
 		     EXPECT_GE(sh.lines.size(), 1u) << err;
 		     EXPECT_EQ(sh.erases.size(), 1u) << err;
 	     }},
+	    {"--make on every CPU",
+	     "doubling-chain-seed -j4 --make " + s + " 300000" + slowly, 0, "",
+	     made("5175713"), "made"},
+	    {"--make of a part on one thread",
+	     "doubling-chain-seed -j1 --make " + s + " 300000 --part 2/3" +
+	         slowly,
+	     0, "", made("1768928"), "made"},
+	    {"--make into the terminal",
+	     "doubling-chain-seed --make " + s + " 40000 1>&2", 0, "",
+	     [](const Shown &sh, const Result &r) {
+		     EXPECT_EQ(sh.lines.size(), 0u) << r.err.substr(0, 1000);
+	     },
+	     "made"},
 	    // Over within a second: nothing, for the search and the check.
 	    // A build many times slower may take longer, and then show it.
 	    {"a quick file", "doubling-chain-seed -H small.txt", 0,
@@ -193,7 +227,7 @@ TEST(Seed, CheckProgressOnATerminal)
 		EXPECT_EQ(r.out, c->out) << c->what;
 		SCOPED_TRACE(c->what);
 		if (terminal)
-			c->holds(shown(r.err, "checked"), r);
+			c->holds(shown(r.err, c->task), r);
 		else
 			EXPECT_EQ(r.err, "");
 	}
