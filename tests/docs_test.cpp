@@ -14,8 +14,10 @@
 // the same to the byte.
 #include "driver.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <regex>
+#include <unistd.h>
 
 namespace
 {
@@ -115,6 +117,10 @@ struct Need {
 const Need needs[] = {
     {"networkx", "/usr/bin/python3 -c 'import networkx'", "python3-networkx"},
     {"igraph", "/usr/bin/python3 -c 'import igraph'", "python3-igraph"},
+    {"parallel ", "command -v parallel", "parallel"},
+    {"mpirun", "command -v mpirun", "openmpi-bin"},
+    // A cluster that answers, such as tools/local-slurm brings up.
+    {"sbatch", "sinfo >/dev/null 2>&1", "slurm-wlm, and a cluster"},
 };
 
 const std::regex edge("v[1-9][0-9]* v[1-9][0-9]* [1-9][0-9]?[0-9]?");
@@ -126,8 +132,13 @@ run_all(const std::vector<Transcript> &all)
 	Scratch dir;
 	std::string not_run;
 	for (const Transcript &t : all) {
+		// Open MPI will not run as root, as CI does, unless told it
+		// may.
 		std::string script =
-		    "cd " + quote(dir.path) + "\n" + user_env();
+		    "cd " + quote(dir.path) + "\n" + user_env() +
+		    (geteuid() == 0 ? "export OMPI_ALLOW_RUN_AS_ROOT=1 "
+		                      "OMPI_ALLOW_RUN_AS_ROOT_CONFIRM=1\n"
+		                    : "");
 		std::vector<std::pair<std::string, bool>> want; // line, exact
 		const Need *missing = nullptr;
 		for (const Command &c : t.commands) {
@@ -163,6 +174,8 @@ run_all(const std::vector<Transcript> &all)
 	return not_run;
 }
 
+// Where TRANSCRIPTS_MUST_RUN is set, as CI sets it once every engine is
+// there, a transcript not run fails the test.
 void
 check(const std::vector<Transcript> &all, size_t at_least)
 {
@@ -171,6 +184,8 @@ check(const std::vector<Transcript> &all, size_t at_least)
 		             << ": the transcripts pin the clock with it";
 	ASSERT_GE(all.size(), at_least);
 	std::string not_run = run_all(all);
+	if (!not_run.empty() && getenv("TRANSCRIPTS_MUST_RUN"))
+		FAIL() << "not run:" << not_run;
 	if (!not_run.empty())
 		GTEST_SKIP() << "not run:" << not_run;
 }
