@@ -11,8 +11,8 @@ from common import (BIG, COUNTS, GEN, INSTR_N, LARGEST, MAKE_ONE_N, OTHER_RAND,
                     PROGS, SEARCH_LIMIT_S, SEARCH_SEEDS, SECOND, SEED, SRAND, WALL_NS, checked,
                     cpus, die, lines, one_cpu, say)
 from graphs import altered, fixed_graph, generated, line_read
-from probes import (instructions, peak_rss, piped, size, threads, timed, timed_ok,
-                    writes)
+from probes import (instructions, peak_rss, piped, reads, size, threads, timed,
+                    timed_ok, writes)
 
 CONSUMERS = {
     "cat": ["cat"],
@@ -71,8 +71,66 @@ def measure_consumers(runs):
 
 
 def measure_seed_counts(tmp):
-    """The seed tool's figures that repeat: instructions, writes, threads."""
-    return {**check_counts(tmp), **make_counts(), **search_counts(tmp)}
+    """The seed tool's figures that repeat: instructions, writes, threads,
+    reads and seeks."""
+    return {**check_counts(tmp), **make_counts(), **search_counts(tmp),
+            **range_counts(tmp), **thread_counts(tmp)}
+
+
+def range_counts(tmp):
+    """The reads and seeks of the check of a regular file in ranges: it
+    reads the first lines, then each range at its offset, and reads again
+    from the start only a file that is not the graph; one that is, on 2^17
+    vertices, ends with its count's own last line."""
+    say("doubling-chain-seed: reads and seeks of the check of files in ranges, by strace")
+    big = fixed_graph(tmp, "g100000.txt", INSTR_N)
+    small = fixed_graph(tmp, "g10000.txt", 10000)
+    power = fixed_graph(tmp, "g131072.txt", 131072)
+    # The first line of the range at 5 MiB starts with x: the ranges after
+    # it are not needed for the answer, and stop.
+    with open(big, "rb") as f:
+        text = f.read()
+    at = text.find(b"\n", (5 << 20) - 1) + 1
+    broken = os.path.join(tmp, "x.txt")
+    with open(broken, "wb") as f:
+        f.write(text[:at] + b"x" + text[at + 1:])
+    os.utime(broken, (SECOND + 3, SECOND + 3))
+    return {
+        "range_reads": reads([SEED, "-j4", big], "read"),
+        "range_preads": reads([SEED, "-j4", big], "pread64"),
+        "small_reads": reads([SEED, "-j4", small], "read"),
+        "power_seeks": reads([SEED, "-j3", power], "lseek"),
+        "broken_preads": reads([SEED, "-j4", broken], "pread64", status=1),
+    }
+
+
+def thread_counts(tmp):
+    """The threads that the check of a file in ranges and --make start, on
+    one CPU and on two, whatever -j asks; the instructions of --make into a
+    full disk, where the threads stop at the first failed write; and the
+    memory of --make where -j asks for more threads than there are CPUs."""
+    say("doubling-chain-seed: threads of the check in ranges and of --make, by strace; "
+        "--make into /dev/full, by callgrind; --make -j 1024, its peak RSS")
+    c = cpus()
+    one, two = str(c[0]), ",".join(map(str, c[:2]))
+    big = fixed_graph(tmp, "g100000.txt", INSTR_N)
+
+    def make(*args, n="300000"):
+        return [SEED, *args, "--make", str(SECOND), n]
+
+    s = {
+        "ranges_threads_one": threads(["taskset", "-c", one, SEED, big]),
+        "make_threads_one": threads(make("-j1")),
+        "make_threads_two": (threads(["taskset", "-c", two] + make("-j2"))
+                             if len(c) >= 2 else None),
+        "make_threads_many": (threads(["taskset", "-c", two] + make("-j", "1024"))
+                              if len(c) >= 2 else None),
+        "make_full_instr": instructions(make("-j4", n=str(LARGEST)), out="/dev/full",
+                                        status=2, limit=SEARCH_LIMIT_S),
+        "make_rss_four": peak_rss(make("-j4", n="2000000"), cpus=c[:4])[1],
+        "make_rss_many": peak_rss(make("-j", "1024", n="2000000"), cpus=c[:4])[1],
+    }
+    return s
 
 
 def check_counts(tmp):

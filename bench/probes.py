@@ -15,16 +15,20 @@ from common import RSS, checked, die
 STRACE_ROW = r"^\s*[\d.]+\s+[\d.]+\s+\d+\s+(\d+)(\s+\d+)?\s+"
 
 
-def instructions(cmd, env=None, limit=None, cpu=None, pipe_from=None, stdin=None):
+def instructions(cmd, env=None, limit=None, cpu=None, pipe_from=None, stdin=None,
+                 out=os.devnull, status=0):
     """Instructions of the process started as cmd, not of any it forks, held
     to the one CPU given, if any, and reading the file pipe_from through a
-    pipe from cat, if given, or else the descriptor stdin; None if it runs
-    past limit seconds."""
+    pipe from cat, if given, or else the descriptor stdin, writing to the
+    file out, and ending with the status given; None if it runs past limit
+    seconds."""
     held = ["taskset", "-c", cpu] if cpu else []
     cat = subprocess.Popen(["cat", pipe_from], stdout=subprocess.PIPE) if pipe_from else None
-    p = subprocess.Popen(held + ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"]
-                         + cmd, stdin=cat.stdout if cat else stdin, stdout=subprocess.DEVNULL,
-                         stderr=subprocess.PIPE, text=True, env=env)
+    with open(out, "wb") as to:
+        p = subprocess.Popen(held + ["valgrind", "--tool=callgrind",
+                                     "--callgrind-out-file=/dev/null"] + cmd,
+                             stdin=cat.stdout if cat else stdin, stdout=to,
+                             stderr=subprocess.PIPE, text=True, env=env)
     if cat:
         cat.stdout.close()
     try:
@@ -33,20 +37,22 @@ def instructions(cmd, env=None, limit=None, cpu=None, pipe_from=None, stdin=None
         p.kill()
         p.communicate()
         return None
-    checked(p, cmd)
+    if p.returncode != status:
+        die(f"{' '.join(cmd)} gave status {p.returncode}, not {status}")
     m = re.search(rf"^=={p.pid}== Collected : (\d+)$", err, re.M)
     if not m:
         die(f"no instruction count in callgrind's output for {' '.join(cmd)}")
     return int(m.group(1))
 
 
-def calls(strace, name, cmd):
+def calls(strace, name, cmd, status=0):
     """The counts in the rows of the calls matching the pattern name in the
     table that strace (a command and its options) prints of one run of cmd
-    into /dev/null, and all it said."""
+    into /dev/null, which ends with the status given, and all it said."""
     cmd = strace + cmd
     r = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    checked(r, cmd)
+    if r.returncode != status:
+        die(f"{' '.join(cmd)} gave status {r.returncode}, not {status}")
     rows = re.finditer(rf"{STRACE_ROW}{name}$", r.stderr, re.M)
     return [int(row.group(1)) for row in rows], r.stderr
 
@@ -67,12 +73,21 @@ def threads(cmd):
     return sum(calls(["strace", "-f", "-c", "-e", "trace=clone,clone3"], "clone3?", cmd)[0])
 
 
-def peak_rss(cmd):
-    """Wall seconds and peak RSS (KiB) of one run of cmd into /dev/null."""
+def reads(cmd, call, status=0):
+    """Calls of read(2), pread64(2) or lseek(2), the one named, that one run
+    of cmd and its threads make, as strace -f counts them."""
+    return sum(calls(["strace", "-f", "-c", "-e", f"trace={call}"], call, cmd, status)[0])
+
+
+def peak_rss(cmd, cpus=None):
+    """Wall seconds and peak RSS (KiB) of one run of cmd into /dev/null, held
+    to the CPUs given, if any."""
     cmd = [RSS] + cmd
+    held = (lambda: os.sched_setaffinity(0, cpus)) if cpus else None
     with open(os.devnull, "wb") as null:
         t = time.perf_counter()
-        r = subprocess.run(cmd, stdout=null, stderr=subprocess.PIPE, text=True)
+        r = subprocess.run(cmd, stdout=null, stderr=subprocess.PIPE, text=True,
+                           preexec_fn=held)
         t = time.perf_counter() - t
     if r.returncode != 0 or not re.fullmatch(r"\d+\n", r.stderr):
         die(f"{' '.join(cmd)} failed (status {r.returncode}): {r.stderr.strip()}")

@@ -59,6 +59,34 @@ TARGETS = [
     ("doubling-chain-seed held to one CPU: threads started",
      lambda m: m["seed"]["threads"], "==", 1, "{}", True,
      lambda m: m["seed"]["threads_two"]),
+    # The check of a file in ranges reads its first block and its last
+    # line, and each range at its offset; the file that is its graph, on
+    # 2^17 vertices, is not read again from the start.
+    ("doubling-chain-seed, check of a file of n = 100000 in ranges, -j4: read calls",
+     lambda m: m["seed"]["range_reads"], "<=", 8, "{}", True),
+    ("doubling-chain-seed, check of a file of n = 100000 in ranges, -j4: pread calls",
+     lambda m: m["seed"]["range_preads"], ">=", 200, "{}", True),
+    ("doubling-chain-seed, check of a file of n = 10000 in ranges, -j4: read calls",
+     lambda m: m["seed"]["small_reads"], "<=", 8, "{}", True),
+    ("doubling-chain-seed, check of a file of n = 131072 in ranges, -j3: seeks",
+     lambda m: m["seed"]["power_seeks"], "==", 1, "{}", True),
+    # The ranges past a line that no graph has stop once the answer is
+    # theirs no more.
+    ("doubling-chain-seed, check of n = 100000 with a line of x at 5 MiB, -j4: pread calls",
+     lambda m: m["seed"]["broken_preads"], "<=", 250, "{}", True),
+    ("doubling-chain-seed, check of a file in ranges held to one CPU: threads started",
+     lambda m: m["seed"]["ranges_threads_one"], "==", 1, "{}", True),
+    ("doubling-chain-seed -j1 --make: threads started",
+     lambda m: m["seed"]["make_threads_one"], "==", 0, "{}", True),
+    ("doubling-chain-seed -j2 --make held to two CPUs: threads started",
+     lambda m: m["seed"]["make_threads_two"], "==", 2, "{}", True),
+    ("doubling-chain-seed -j 1024 --make held to two CPUs: threads started",
+     lambda m: m["seed"]["make_threads_many"], "==", 2, "{}", True),
+    ("doubling-chain-seed -j4 --make of the largest graph into /dev/full: million instructions",
+     lambda m: ratio(m["seed"]["make_full_instr"], 1e6), "<=", 50, "{:.1f}", True),
+    ("doubling-chain-seed --make, n = 2000000, held to four CPUs: peak RSS of -j 1024 / -j4",
+     lambda m: m["seed"]["make_rss_many"] / m["seed"]["make_rss_four"], "<=", 1.05, "{:.3f}",
+     True),
     ("doubling-chain-seed, n = 1000000: check of the file on every CPU / write to /dev/null, "
      "wall, against 0.25 on 15 cores",
      lambda m: m["times"]["check"] / m["times"]["write"] / per_core(0.25, m["times"]["cores"], False),
