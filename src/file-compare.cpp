@@ -73,28 +73,73 @@ line_from(const char *text, size_t len, long long at, long long to)
 	return size_t(nl + 1 - text);
 }
 
-// Compares the range's lines with those the model makes into want,
-// reading them into got; alone, it shows how far it has come.
+// Where the first whole line of a range after the file's first starts,
+// after the first line feed from the byte before it on, and its place;
+// false where the range holds no line of the graph there.
+bool
+range_start(Job &j, const Range &r, long long *at, long long *line)
+{
+	char near[2 * chain::longest_line];
+	ssize_t len = input::read_at(near, sizeof near, r.from - 1);
+	if (len < 0)
+		j.error = errno;
+	const char *nl =
+	    len > 0 ? (const char *)std::memchr(near, '\n', size_t(len))
+	            : nullptr;
+	if (!nl)
+		return false;
+	*at = r.from + (nl - near);
+	return *at < r.to && (*line = place_of(j, *at)) >= 0;
+}
+
+// Compares the batch of lines want[0..len), the graph's from line on,
+// with the file's bytes from at, read into got. True where they are the
+// same and the range goes on past them; else the range has its answer:
+// where it ends, or the line where it parts from the graph.
+bool
+same_batch(Job &j, Range &r, const char *want, char *got, size_t len,
+           long long at, long long line)
+{
+	ssize_t have = input::read_at(got, len, at);
+	if (have < 0) {
+		j.error = errno;
+		return false;
+	}
+	// memcmp is many times faster than a search for where the difference
+	// is, which only a failure needs.
+	size_t same =
+	    size_t(have) == len && std::memcmp(got, want, len) == 0
+	        ? len
+	        : size_t(std::mismatch(got, got + have, want).first - got);
+	if (same < len) {
+		// The line where they part, if it starts in the range.
+		const char *nl = (const char *)memrchr(want, '\n', same);
+		size_t s = nl ? size_t(nl + 1 - want) : 0;
+		if (at + (long long)s < r.to) {
+			r.differs = true;
+			r.at = at + (long long)s;
+			r.at_line = line + std::count(want, want + s, '\n');
+			return false;
+		}
+		len = s; // the lines before it are the graph's
+	}
+	if (at + (long long)len < r.to)
+		return true;
+	size_t e = line_from(want, len, at, r.to);
+	r.end = at + (long long)e;
+	r.end_line = line + std::count(want, want + e, '\n');
+	return false;
+}
+
+// Compares the range's lines with those the model makes into want, a
+// batch at a time, reading them into got; alone, it shows how far it has
+// come.
 void
 check_range(Job &j, Range &r, char *want, char *got, bool alone)
 {
 	long long at = 0, line = j.first;
-	if (r.from > 0) {
-		// The first line that starts within the range, after the
-		// first line feed from the byte before it on.
-		char near[2 * chain::longest_line];
-		ssize_t len = input::read_at(near, sizeof near, r.from - 1);
-		const char *nl =
-		    len > 0 ? (const char *)std::memchr(near, '\n', size_t(len))
-		            : nullptr;
-		if (len < 0)
-			j.error = errno;
-		if (!nl)
-			return;
-		at = r.from + (nl - near);
-		if (at >= r.to || (line = place_of(j, at)) < 0)
-			return;
-	}
+	if (r.from > 0 && !range_start(j, r, &at, &line))
+		return;
 	r.valid = true;
 	r.start = at;
 	r.start_line = line;
@@ -104,59 +149,25 @@ check_range(Job &j, Range &r, char *want, char *got, bool alone)
 		chain::line_at(j.n, line, &i, &k);
 	chain::Lines lines(i, k);
 	draws::Model draw = draws::model_at(j.seed, uint64_t(line));
-	for (;;) {
-		if (line == j.last) {
-			// The graph's lines end here: the range's bytes must
-			// too.
-			r.end = at;
-			r.end_line = line;
-			r.differs = at < r.to;
-			r.at = at;
-			r.at_line = line;
-			return;
-		}
+	while (line < j.last) {
 		long long count = std::min(batch_lines, j.last - line);
 		char *end =
 		    chain::make_lines(j.n, &i, &k, count, lines, draw, want);
 		size_t len = size_t(end - want);
-		ssize_t have = input::read_at(got, len, at);
-		if (have < 0) {
-			j.error = errno;
+		if (!same_batch(j, r, want, got, len, at, line))
 			return;
-		}
-		// memcmp is many times faster than a search for where the
-		// difference is, which only a failure needs.
-		size_t same =
-		    size_t(have) == len && std::memcmp(got, want, len) == 0
-		        ? len
-		        : size_t(std::mismatch(got, got + have, want).first -
-		                 got);
-		if (same < len) {
-			// The line where they part, if it starts in the range.
-			const char *nl =
-			    (const char *)memrchr(want, '\n', same);
-			size_t s = nl ? size_t(nl + 1 - want) : 0;
-			if (at + (long long)s < r.to) {
-				r.differs = true;
-				r.at = at + (long long)s;
-				r.at_line =
-				    line + std::count(want, want + s, '\n');
-				return;
-			}
-			len = s; // the lines before it are the graph's
-		}
-		if (at + (long long)len >= r.to) {
-			size_t e = line_from(want, len, at, r.to);
-			r.end = at + (long long)e;
-			r.end_line = line + std::count(want, want + e, '\n');
-			return;
-		}
 		at += (long long)len;
 		line += count;
 		j.compared += (long long)len;
 		if (alone)
 			input::progress(j.compared);
 	}
+	// The graph's lines end here: the range's bytes must too.
+	r.end = at;
+	r.end_line = line;
+	r.differs = at < r.to;
+	r.at = at;
+	r.at_line = line;
 }
 
 void

@@ -80,22 +80,109 @@ check_file(const ListLine &l, const Options &o, Tally &tally)
 	return status;
 }
 
-// Reads the lines of the list, skipping blank lines and those that start
-// with '#', as the checksum tools read theirs, and checks the file of
-// each; returns the highest status. A list that is a graph, or has no list
-// line, is said to be so in one message.
+// One list as it is read, line by line: the lines that are not list lines
+// before the first that is are held back, as a file that has none is no
+// list at all, and says so once.
+class ListReader
+{
+      public:
+	ListReader(const char *list, const Options &o, Tally &tally)
+	    : list(list), o(o), tally(tally)
+	{
+	}
+
+	// Takes the list's line at, which is not blank or a comment; false
+	// where the list is found to be none, has said so, and is read no
+	// further.
+	bool take(long long at, std::string_view text)
+	{
+		checked++;
+		std::optional<ListLine> l = parse_list_line(text);
+		if (l || listed) {
+			say_held();
+			if (l)
+				status =
+				    std::max(status, check_file(*l, o, tally));
+			else
+				bad(at);
+			return true;
+		}
+		if (checked == 1 && edge_line(text)) {
+			say(list,
+			    "line %lld is %s, a graph's line, not \"SECOND N "
+			    "[K/P] FILE\": a graph is checked without -c",
+			    at, quoted(text).c_str());
+			return false;
+		}
+		if (held.size() == most_held) {
+			say(list,
+			    "none of its first %lld lines is \"SECOND N [K/P] "
+			    "FILE\"",
+			    at);
+			return false;
+		}
+		held.push_back(at);
+		return true;
+	}
+
+	// The status of the list once it has been read, the lines held back
+	// said if it had none; said, where take() said it is none.
+	int status_at_end(bool said)
+	{
+		if (listed)
+			return status;
+		if (said)
+			return 2;
+		if (checked == 0)
+			say(list, "no lines to check");
+		else if (held.size() == 1)
+			say_not_a_list_line(list, held[0]);
+		else
+			say(list,
+			    "none of its lines is \"SECOND N [K/P] FILE\"");
+		return 2;
+	}
+
+      private:
+	const char *list;
+	const Options &o;
+	Tally &tally;
+	long long checked = 0;       // its lines, but blanks and comments
+	bool listed = false;         // a list line has come
+	std::vector<long long> held; // lines before the first list line
+	int status = 0;
+
+	void bad(long long at)
+	{
+		say_not_a_list_line(list, at);
+		tally.bad_lines++;
+		status = 2;
+	}
+
+	// A list line has come: the lines held back are said as they come.
+	void say_held()
+	{
+		if (listed)
+			return;
+		listed = true;
+		for (long long at : held)
+			bad(at);
+	}
+};
+
+// Reads the lines of the list, passing over blank lines and those that
+// start with '#', as the checksum tools read theirs, and checks the file
+// of each; returns the highest status.
 int
 read_list(FILE *f, const char *list, const Options &o, Tally &tally)
 {
-	int status = 0;
+	ListReader reader(list, o, tally);
 	char *line = nullptr;
 	size_t room = 0;
 	ssize_t len;
-	long long at = 0, checked = 0;
-	std::vector<long long> held; // lines before the first list line
-	bool listed = false;         // a list line has come
-	bool said = false;           // that the list is none
-	while ((len = getline(&line, &room, f)) > 0) {
+	long long at = 0;
+	bool said = false;
+	while (!said && (len = getline(&line, &room, f)) > 0) {
 		at++;
 		std::string_view text(line, size_t(len));
 		// One carriage return before the line feed is a list written
@@ -104,63 +191,15 @@ read_list(FILE *f, const char *list, const Options &o, Tally &tally)
 			text.remove_suffix(1);
 		if (!text.empty() && text.back() == '\r')
 			text.remove_suffix(1);
-		if (text.empty() || text[0] == '#')
-			continue;
-		checked++;
-		std::optional<ListLine> l = parse_list_line(text);
-		if (!l && !listed && checked == 1 && edge_line(text)) {
-			say(list,
-			    "line %lld is %s, a graph's line, not \"SECOND N "
-			    "[K/P] FILE\": a graph is checked without -c",
-			    at, quoted(text).c_str());
-			said = true;
-			break;
-		}
-		if (!l && !listed && held.size() == most_held) {
-			say(list,
-			    "none of its first %lld lines is \"SECOND N [K/P] "
-			    "FILE\"",
-			    at);
-			said = true;
-			break;
-		}
-		if (!l && !listed) {
-			held.push_back(at);
-			continue;
-		}
-		if (!listed) {
-			for (long long h : held)
-				say_not_a_list_line(list, h);
-			tally.bad_lines += (long long)held.size();
-			status = held.empty() ? status : 2;
-			listed = true;
-		}
-		if (!l) {
-			say_not_a_list_line(list, at);
-			tally.bad_lines++;
-			status = 2;
-			continue;
-		}
-		status = std::max(status, check_file(*l, o, tally));
+		if (!text.empty() && text[0] != '#')
+			said = !reader.take(at, text);
 	}
 	std::free(line);
 	if (std::ferror(f)) {
 		say(list, "%s", std::strerror(errno));
 		return 2;
 	}
-	if (checked == 0) {
-		say(list, "no lines to check");
-		return 2;
-	}
-	if (listed)
-		return status;
-	if (said)
-		return 2;
-	if (held.size() == 1)
-		say_not_a_list_line(list, held[0]);
-	else
-		say(list, "none of its lines is \"SECOND N [K/P] FILE\"");
-	return 2;
+	return reader.status_at_end(said);
 }
 
 int
