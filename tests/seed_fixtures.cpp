@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -94,17 +95,30 @@ shown(const std::string &line)
 std::string
 listed_says(const std::string &text, unsigned second, long long n)
 {
-	const std::string want = expected(n, second);
+	// The reference of a second and count, and its lines, made once: the
+	// rows of a table ask for the same one many times.
+	static std::map<std::pair<unsigned, long long>,
+	                std::pair<std::string, std::vector<std::string>>>
+	    made;
+	auto [it, is_new] = made.try_emplace({second, n});
+	if (is_new)
+		it->second = {expected(n, second), lines(expected(n, second))};
+	const std::string &want = it->second.first;
 	if (text == want)
 		return "";
-	std::vector<std::string> t = lines(text), w = lines(want);
+	const std::vector<std::string> &w = it->second.second;
+	std::vector<std::string> t = lines(text);
 	const std::string s = std::to_string(second);
+	auto vertices = [](long long count) {
+		return std::to_string(count) +
+		       (count == 1 ? " vertex" : " vertices");
+	};
 	if (!t.empty() && text.back() == '\n') {
 		const std::string &last = t.back();
 		long long m = std::atoll(last.c_str() + last.find(" v") + 2);
 		if (m != n && text == expected(m, second))
-			return "it is" + of + s + " on " + std::to_string(m) +
-			       " vertices, not " + std::to_string(n);
+			return "it is" + of + s + " on " + vertices(m) +
+			       ", not " + std::to_string(n);
 	}
 	size_t k = 0;
 	while (k < t.size() && k < w.size() && t[k] == w[k] &&
@@ -113,7 +127,7 @@ listed_says(const std::string &text, unsigned second, long long n)
 	const std::string at = std::to_string(k);
 	if (k == w.size())
 		return "goes on after line " + at + ", the end of" + of + s +
-		       " on " + std::to_string(n) + " vertices";
+		       " on " + vertices(n);
 	// Where the graph's next line starts a source, a part may end.
 	if (k == t.size()) {
 		const std::string &next = w[k];

@@ -59,7 +59,7 @@ const std::string part_hint = ", where a part of it may end: a part is "
 // What -c says of text listed as the graph of second on n vertices, worked
 // out from the plain reference: nothing when it is that graph; else where
 // it stops being it, unless it is the whole graph on another count, which
-// its last line names.
+// its last line names. It draws from rand(): one thread alone may call it.
 std::string listed_says(const std::string &text, unsigned second, long long n);
 
 // What a terminal received on standard error, cut at its carriage returns:

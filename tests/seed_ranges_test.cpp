@@ -113,6 +113,7 @@ expect_listed(const Edit &edit, const std::string &part)
 		           edit.what + " -c " + jobs);
 }
 
+// Listed as "1797595200 20000 FILE", against the reference too.
 TEST(Seed, ChecksAFileInRanges)
 {
 	const std::string graph = expected(20000, fixture_second);
@@ -121,10 +122,18 @@ TEST(Seed, ChecksAFileInRanges)
 	// The plain reference draws from rand(), which one thread alone may.
 	for (Edit &edit : edits)
 		edit.says = listed_says(edit.text, fixture_second, 20000);
+	in_threads(edits.size(), 4,
+	           [&](size_t k) { expect_listed(edits[k], ""); });
+}
+
+// The search form, which finds the count from the last line, on four
+// threads, three, one, and held to one CPU.
+TEST(Seed, TellsAFileInRanges)
+{
+	const std::vector<Edit> edits =
+	    edits_at_edges(expected(20000, fixture_second));
 	in_threads(edits.size(), 4, [&](size_t k) {
 		const Edit &edit = edits[k];
-		expect_listed(edit, "");
-		// The search form, which finds the count from the last line.
 		Scratch dir;
 		std::string path = graph_file(dir, edit.text, fixture_time);
 		Result piped = shell_in(dir, "cat g.txt | doubling-chain-seed");

@@ -43,7 +43,7 @@ const std::string no_second = ": no second from 0 to 4294967295 draws the "
                               "weights of its first 4 lines";
 
 // With standard error a terminal, and standard output not, a search that
-// takes seconds (held to two CPUs) says how far it has come, from 0 to
+// takes seconds (held to four CPUs) says how far it has come, from 0 to
 // 100 % once however it ends, then clears the line, as wide as it was,
 // before its message.
 TEST(SeedSpace, ProgressOnATerminal)
@@ -54,7 +54,7 @@ TEST(SeedSpace, ProgressOnATerminal)
 	Options opt = seed_options({path}, "/dev/null", 300);
 	opt.out_to = dir / "answer";
 	opt.err_on_terminal = true;
-	opt.cpus = 2;
+	opt.cpus = 4;
 	Result r = run(opt);
 	EXPECT_TRUE(r.exited(1)) << r.err;
 	EXPECT_EQ(r.out, "");
