@@ -60,6 +60,8 @@ child(const Options &opt, char *const argv[], int out_w, int err_w)
 		dup2(fd, 1);
 	}
 	dup2(err_w, 2);
+	if (opt.out_nonblocking)
+		fcntl(1, F_SETFL, fcntl(1, F_GETFL) | O_NONBLOCK);
 	signal(SIGPIPE, opt.ignore_sigpipe ? SIG_IGN : SIG_DFL);
 	signal(SIGXFSZ, opt.ignore_sigxfsz ? SIG_IGN : SIG_DFL);
 	if (opt.file_limit > 0) {
@@ -139,14 +141,22 @@ run(const Options &opt)
 	struct pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
 	auto started = std::chrono::steady_clock::now();
 	auto deadline = started + std::chrono::seconds(opt.timeout_seconds);
+	auto read_from =
+	    started + std::chrono::duration_cast<std::chrono::milliseconds>(
+	                  std::chrono::duration<double>(opt.read_after));
 	char buf[1 << 16];
 	while (fds[0].fd >= 0 || fds[1].fd >= 0) {
-		if (std::chrono::steady_clock::now() > deadline) {
+		auto now = std::chrono::steady_clock::now();
+		if (now > deadline) {
 			kill(-pid, SIGKILL);
 			r.timed_out = true;
 			break;
 		}
-		if (poll(fds, 2, 1000) < 0 && errno != EINTR)
+		// Until read_from, standard error alone is polled and read.
+		nfds_t from = now < read_from ? 1 : 0;
+		fds[0].revents = 0;
+		if (poll(fds + from, 2 - from, from ? 10 : 1000) < 0 &&
+		    errno != EINTR)
 			fail("poll");
 		for (int k = 0; k < 2; k++) {
 			if (fds[k].fd < 0 ||

@@ -29,6 +29,12 @@ struct Options {
 	size_t close_after = 0;
 	// Standard output a pipe whose reading end is closed before the run.
 	bool reader_gone = false;
+	// Standard output a pipe that does not block: a write into it while
+	// it is full fails, EAGAIN.
+	bool out_nonblocking = false;
+	// Standard output left unread for this many seconds from the start,
+	// as by a reader held up: the pipe fills, and the writer waits.
+	double read_after = 0;
 	// Standard error a terminal (a pseudo-terminal the test reads), not
 	// a pipe.
 	bool err_on_terminal = false;

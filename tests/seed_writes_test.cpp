@@ -4,6 +4,7 @@
 // as in any pipeline.
 #include "seed_fixtures.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -110,6 +111,48 @@ TEST(SeedWrites, MakeStopsAtAFileSizeLimit)
 		else
 			EXPECT_TRUE(r.killed_by(SIGXFSZ)) << r.status;
 		EXPECT_EQ(r.out, want.substr(0, 100000)) << ignored;
+	}
+}
+
+// --make in four threads stops at the first write that fails, whichever
+// thread makes the chunk, and every thread that waits for a slot wakes to
+// stop: what it wrote is the graph's from its start. A pipe that does not
+// block fails once it is full; a reader held up while the slots fill, then
+// gone, fails the write that the threads wait for.
+TEST(SeedWrites, MakeInThreadsStopsAtAFailedWrite)
+{
+	const struct {
+		const char *what;
+		bool nonblocking;
+		double read_after;
+		size_t close_after;
+		int err;
+	} cases[] = {
+	    {"a pipe that does not block", true, 0, 0, EAGAIN},
+	    {"a reader held up, then gone", false, 0.3, 100, EPIPE},
+	};
+	for (auto &c : cases) {
+		// Each answers at once: a run that hangs fails within this.
+		Options opt = seed_options(
+		    {"-j4", "--make", "1797595200", "300000"}, "/dev/null", 10);
+		opt.out_nonblocking = c.nonblocking;
+		opt.read_after = c.read_after;
+		opt.close_after = c.close_after;
+		opt.ignore_sigpipe = true;
+		Result r = run(opt);
+		EXPECT_TRUE(r.exited(2)) << c.what << ": " << r.status
+		                         << (r.timed_out ? ", timed out" : "");
+		EXPECT_EQ(r.err,
+		          std::string("doubling-chain-seed: write error: ") +
+		              strerror(c.err) + "\n")
+		    << c.what;
+		const std::string want =
+		    expected(300000, fixture_second,
+		             std::count(r.out.begin(), r.out.end(), '\n') + 1);
+		EXPECT_LT(r.out.size(), want.size()) << c.what;
+		EXPECT_EQ(first_difference(r.out, want.substr(0, r.out.size())),
+		          "")
+		    << c.what;
 	}
 }
 
