@@ -122,6 +122,18 @@ TEST(Make, PartsOfAMillionVertices)
 	expect_run(r, 0, "same\n", "");
 }
 
+// Four threads run ahead of a reader held up as far as their slots go,
+// and wait there for the chunks before to go out: once it reads, the graph
+// comes whole and in order. It answers at once, so a run whose threads
+// never wake fails within its limit.
+TEST(Make, ThreadsWaitForAReaderHeldUp)
+{
+	Options opt = seed_options({"-j4", "--make", "1797595200", "65537"},
+	                           "/dev/null", 10);
+	opt.read_after = 0.3;
+	expect_run(run(opt), 0, expected(65537, fixture_second), "");
+}
+
 // The ends of the largest graph, each by a part of its own: source 1's 31
 // lines against the C library's own rand(), and the last line against the
 // last of a part that jumps three lines earlier and draws on from there.
