@@ -122,6 +122,28 @@ TEST(Make, PartsOfAMillionVertices)
 	expect_run(r, 0, "same\n", "");
 }
 
+// A rand() preloaded in the place of glibc's, in both programs, that the
+// model does not fit: --make writes the graph the generator wrote under
+// it, its second told by the seed tool, in ten parts, each from the C
+// library's own values. One is another generator altogether, one glibc's
+// with every value after the first changed, and one with its value at
+// place 1000 alone changed, where part 2/10 on 1000 vertices starts.
+TEST(Make, PartsOfAnotherRand)
+{
+	for (std::string lib : {OTHER_RAND, FLIP_RAND, LATE_RAND}) {
+		const std::string other = preloaded({lib});
+		Scratch dir;
+		Result r = shell_in(
+		    dir, other + "doubling-chain 1000 > g.txt\n" + "second=$(" +
+		             other +
+		             "doubling-chain-seed g.txt | cut -d ' ' -f 1)\n" +
+		             "for k in $(seq 10); do\n" + other +
+		             "doubling-chain-seed --make \"$second\" 1000 "
+		             "--part $k/10\ndone | cmp - g.txt && echo same");
+		expect_run(r, 0, "same\n", "", lib);
+	}
+}
+
 // Four threads run ahead of a reader held up as far as their slots go,
 // and wait there for the chunks before to go out: once it reads, the graph
 // comes whole and in order. It answers at once, so a run whose threads
