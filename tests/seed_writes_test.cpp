@@ -40,6 +40,8 @@ TEST(SeedWrites, EveryFormSaysAFailedWrite)
 	    {"-H", {"-H", g}},
 	    {"two files", {g, g}},
 	    {"a hundred files", hundred},
+	    // The run ends at the line's write, before the next file is read.
+	    {"a file, then one missing", {g, dir / "missing"}},
 	    {"a list", {"-c", dir / "one.list"}},
 	    {"a list past the buffer", {"-c", dir / "many.list"}},
 	    {"a list, then a graph that fails", {"-c", dir / "two.list"}},
