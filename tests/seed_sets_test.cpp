@@ -58,6 +58,13 @@ write_graphs(const Scratch &dir)
 		graph_file(dir, parts[size_t(k)], second_a + 3,
 		           "part-" + std::to_string(k + 1) + ".txt");
 	graph_file(dir, parts[1], second_a + 3, "new\npart.txt");
+	// Part 2 with another weight in a source's last step, which reaches
+	// vertex 1000.
+	std::vector<std::string> last = lines(parts[1]);
+	for (std::string &l : last)
+		if (l.rfind("v488 v1000 ", 0) == 0)
+			l = other_weight(l);
+	graph_file(dir, joined(last), second_a + 3, "part-2-last.txt");
 	const std::vector<std::string> second = lines(parts[1]);
 	graph_file(dir,
 	           joined(std::vector<std::string>(second.begin(),
@@ -72,11 +79,12 @@ struct Case {
 	std::string out, err;
 };
 
+// Each command answers at once: one that hangs fails its row within 10 s.
 void
 expect_cases(const Scratch &dir, const std::vector<Case> &cases)
 {
 	for (const Case &c : cases)
-		expect_run(shell_in(dir, c.command), c.status, c.out, c.err,
+		expect_run(shell_in(dir, c.command, 10), c.status, c.out, c.err,
 		           c.what);
 }
 
@@ -397,6 +405,12 @@ TEST(Seed, CheckAList)
 	         "-: FAILED\n",
 	         tool + "standard input: read already, as an earlier \"-\"\n" +
 	             one_failed},
+	        // A graph read from standard input leaves no list there.
+	        {"standard input as file and list",
+	         list("1797595200 1000 -\n") +
+	             "doubling-chain-seed -c l.list - < a.txt",
+	         2, "-: OK\n",
+	         tool + "standard input: read already, as an earlier \"-\"\n"},
 	        // Closed, standard input is not taken for the list opened.
 	        {"standard input closed, as a file",
 	         list("1797595200 1000 -\n") +
@@ -515,6 +529,18 @@ TEST(Seed, CheckAList)
 	             "of second 1797595200 on 1000 vertices: it holds \"v334 "
 	             "v335 462\" where the graph has \"v667 v668 995\"\n" +
 	             one_failed + parts_missing("1, 2 of 3")},
+	        // The ranges find the line, and the check line by line goes
+	        // on from there, within the source.
+	        {"a part altered in a source's last step",
+	         list("1797595200 1000 2/3 part-2-last.txt\n") +
+	             "doubling-chain-seed -c l.list",
+	         1, "part-2-last.txt: FAILED\n",
+	         tool +
+	             "part-2-last.txt: line 1550 differs from part 2/3 of the "
+	             "graph of second 1797595200 on 1000 vertices: it holds "
+	             "\"v488 v1000 385\" where the graph has \"v488 v1000 "
+	             "384\"\n" +
+	             one_failed + parts_missing("1, 3 of 3")},
 	        {"a part cut short",
 	         list("1797595200 1000 2/3 part-2-cut.txt\n") +
 	             "doubling-chain-seed -c l.list",
