@@ -11,9 +11,13 @@ namespace
 
 constexpr size_t range = 1 << 20;
 
+// Each run answers at once: one that hangs fails its row within this.
+constexpr int limit = 20;
+
 struct Edit {
 	std::string what, text;
 	std::string says = ""; // what -c says of it, where known
+	long long n = 20000;   // the count it is listed with
 };
 
 // The place of the line of text that holds byte at.
@@ -83,7 +87,7 @@ named(std::string s, const std::string &from, const std::string &to)
 	return s;
 }
 
-// The edit listed as "1797595200 20000 [K/P] FILE": -c of the file in
+// The edit listed as "1797595200 N [K/P] FILE": -c of the file in
 // ranges on four threads and on three, and in one range, says what it
 // says of a pipe; and, where known, what the reference says.
 void
@@ -91,11 +95,12 @@ expect_listed(const Edit &edit, const std::string &part)
 {
 	Scratch dir;
 	std::string path = graph_file(dir, edit.text, fixture_time);
-	const std::string line = "1797595200 20000 " + part;
+	const std::string line =
+	    "1797595200 " + std::to_string(edit.n) + " " + part;
 	write_file(dir / "l.list", line + path + "\n");
 	write_file(dir / "dash.list", line + "-\n");
-	Result piped =
-	    shell_in(dir, "cat g.txt | doubling-chain-seed -c dash.list");
+	Result piped = shell_in(
+	    dir, "cat g.txt | doubling-chain-seed -c dash.list", limit);
 	const std::string err = named(piped.err, "standard input", path),
 	                  out = named(piped.out, "-:", path + ":");
 	if (part.empty()) {
@@ -109,19 +114,37 @@ expect_listed(const Edit &edit, const std::string &part)
 	}
 	int status = piped.exited(0) ? 0 : 1;
 	for (const char *jobs : {"-j4", "-j3", "-j1"})
-		expect_run(seed({jobs, "-c", dir / "l.list"}), status, out, err,
-		           edit.what + " -c " + jobs);
+		expect_run(
+		    seed({jobs, "-c", dir / "l.list"}, "/dev/null", limit),
+		    status, out, err, edit.what + " -c " + jobs);
 }
 
-// Listed as "1797595200 20000 FILE", against the reference too.
+// The edits at the graph's edges, and graphs of other counts, listed on
+// them: on 20001 without its last line feed, whose last batch is read a
+// byte short where the bytes the batch before read end in a line feed;
+// and on 6767, where a batch of the last range ends just before "v6763
+// v6767", a source's last step, which reaches the count.
+std::vector<Edit>
+file_edits(const std::string &graph)
+{
+	std::vector<Edit> edits = edits_at_edges(graph);
+	const std::string longer = expected(20001, fixture_second);
+	edits.push_back({"20001 vertices, the last line feed missing",
+	                 longer.substr(0, longer.size() - 1), "", 20001});
+	edits.push_back(
+	    {"6767 vertices, whole", expected(6767, fixture_second), "", 6767});
+	return edits;
+}
+
+// Listed as "1797595200 N FILE", against the reference too.
 TEST(Seed, ChecksAFileInRanges)
 {
 	const std::string graph = expected(20000, fixture_second);
 	ASSERT_GT(graph.size(), 4 * range);
-	std::vector<Edit> edits = edits_at_edges(graph);
+	std::vector<Edit> edits = file_edits(graph);
 	// The plain reference draws from rand(), which one thread alone may.
 	for (Edit &edit : edits)
-		edit.says = listed_says(edit.text, fixture_second, 20000);
+		edit.says = listed_says(edit.text, fixture_second, edit.n);
 	in_threads(edits.size(), 4,
 	           [&](size_t k) { expect_listed(edits[k], ""); });
 }
@@ -131,19 +154,21 @@ TEST(Seed, ChecksAFileInRanges)
 TEST(Seed, TellsAFileInRanges)
 {
 	const std::vector<Edit> edits =
-	    edits_at_edges(expected(20000, fixture_second));
+	    file_edits(expected(20000, fixture_second));
 	in_threads(edits.size(), 4, [&](size_t k) {
 		const Edit &edit = edits[k];
 		Scratch dir;
 		std::string path = graph_file(dir, edit.text, fixture_time);
-		Result piped = shell_in(dir, "cat g.txt | doubling-chain-seed");
+		Result piped =
+		    shell_in(dir, "cat g.txt | doubling-chain-seed", limit);
 		const std::string err =
 		    named(piped.err, "standard input", path);
 		int status = piped.exited(0) ? 0 : 1;
 		for (const char *jobs : {"-j4", "-j3", "-j1"})
-			expect_run(seed({jobs, path}), status, piped.out, err,
+			expect_run(seed({jobs, path}, "/dev/null", limit),
+			           status, piped.out, err,
 			           edit.what + " " + jobs);
-		Options one = seed_options({path});
+		Options one = seed_options({path}, "/dev/null", limit);
 		one.cpus = 1;
 		expect_run(run(one), status, piped.out, err,
 		           edit.what + " on one CPU");
