@@ -28,7 +28,13 @@ TEST(Seed, CheckProgressOnATerminal)
 	v.erase(v.begin() + 99999);
 	graph_file(dir, joined(v), second + 3, "lost.txt");
 	graph_file(dir, expected(1000, second), second + 3, "small.txt");
+	// The graph after a line of 1 MB, which a reader takes first.
+	graph_file(dir, std::string(999999, 'x') + "\n" + graph, second + 3,
+	           "prefixed.txt");
 	write_file(dir / "l.list", s + " 99999 -\n");
+	write_file(dir / "whole.list", s + " 100000 -\n");
+	// A regular file cannot be fed in pieces: its end comes late.
+	const std::string stalled = preloaded({END_STALL});
 	// The file from its start to each end offset, then a pause, and at
 	// last the rest.
 	const std::string feed =
@@ -52,6 +58,17 @@ TEST(Seed, CheckProgressOnATerminal)
 	    "doubling-chain-seed: standard input: line 100000 differs from "
 	    "the graph of second " +
 	    s + ": it holds \"v" + lines(graph)[100000].substr(1);
+	// The last line shows it all read: 100 % of the input's own bytes.
+	const auto all_read = [](const Shown &sh, const Result &r) {
+		const std::string &err = r.err;
+		ASSERT_GE(sh.lines.size(), 1u) << err;
+		EXPECT_TRUE(std::regex_match(
+		    trimmed(sh.lines.back()),
+		    std::regex("doubling-chain-seed: checked 100% of "
+		               "[1-9][0-9][.][0-9] MB")))
+		    << err;
+		EXPECT_EQ(sh.erases.size(), 1u) << err;
+	};
 	struct Case {
 		const char *what;
 		std::string command;
@@ -124,6 +141,16 @@ TEST(Seed, CheckProgressOnATerminal)
 		     EXPECT_EQ(sh.erases.size(), 1u) << err;
 		     EXPECT_EQ(sh.after.rfind(lost, 0), 0u) << err;
 	     }},
+	    // A failure that --status keeps quiet still erases the line.
+	    {"a message of -c kept quiet",
+	     "feed g.txt 900000 1.2 | doubling-chain-seed -c --status l.list",
+	     1, "",
+	     [](const Shown &sh, const Result &r) {
+		     const std::string &err = r.err;
+		     EXPECT_GE(sh.lines.size(), 1u) << err;
+		     EXPECT_EQ(sh.erases.size(), 1u) << err;
+		     EXPECT_EQ(sh.after, "") << err;
+	     }},
 	    {"a message of -c",
 	     "feed g.txt 900000 1.2 | doubling-chain-seed -c l.list", 1,
 	     "-: FAILED\n",
@@ -191,6 +218,45 @@ TEST(Seed, CheckProgressOnATerminal)
 		     EXPECT_EQ(sh.lines.size(), 0u) << r.err.substr(0, 1000);
 	     },
 	     "made"},
+	    // A file that the ranges find to differ, read again from there,
+	    // and standard input read in part: each counts from its own
+	    // start.
+	    {"a file read again from a line that differs",
+	     stalled + "doubling-chain-seed -c l.list < g.txt", 1,
+	     "-: FAILED\n", all_read},
+	    {"standard input read in part",
+	     "{ head -c 1000000 > /dev/null\n" + stalled +
+	         "doubling-chain-seed -c l.list; } < prefixed.txt",
+	     1, "-: FAILED\n", all_read},
+	    // The first line comes a second after the check starts: not
+	    // after the stall of 0.6 s at 100 kB, but after the next. Listed,
+	    // the graph is not searched for, which a slow build takes a
+	    // second for.
+	    {"the first line after a second",
+	     "feed g.txt 100000 0.6 900000 0.6 | doubling-chain-seed -c "
+	     "whole.list",
+	     0, "-: OK\n",
+	     [](const Shown &sh, const Result &r) {
+		     const std::string &err = r.err;
+		     ASSERT_GE(sh.lines.size(), 1u) << err;
+		     std::smatch m;
+		     const std::string first = trimmed(sh.lines[0]);
+		     ASSERT_TRUE(std::regex_match(
+		         first, m,
+		         std::regex(
+		             "doubling-chain-seed: checked ([0-9.]+) kB")))
+		         << err;
+		     EXPECT_GE(std::stod(m[1]), 900.0) << err;
+	     }},
+	    // Between the tasks nothing is shown: not while a pipe after a
+	    // file is slow to start.
+	    {"a file, then a pipe that starts late",
+	     "feed small.txt 0 1.5 | doubling-chain-seed small.txt -", 0,
+	     s + " 1000 small.txt\n" + s + " 1000 -\n",
+	     [](const Shown &sh, const Result &r) {
+		     EXPECT_EQ(sh.lines.size(), 0u) << r.err;
+		     EXPECT_EQ(sh.erases.size(), 0u) << r.err;
+	     }},
 	    // Over within a second: nothing, for the search and the check.
 	    // A build many times slower may take longer, and then show it.
 	    {"a quick file", "doubling-chain-seed -H small.txt", 0,
