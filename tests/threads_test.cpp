@@ -74,9 +74,20 @@ TEST(Threads, SearchesOnEveryThread)
 }
 
 // The caller shows how far the workers have come while they write into a
-// pipe that is read after a while.
+// pipe that is read after a while, or check a file in ranges; the workers
+// show nothing themselves.
 TEST(Threads, ShowsTheStatusLineWhileTheyRun)
 {
+	// Long enough, under ThreadSanitizer, for the line to be due.
+	Result graph = seed({"--make", "1797595200", "200000"});
+	ASSERT_TRUE(graph.exited(0)) << graph.err;
+	Scratch dir;
+	std::string path = graph_file(dir, graph.out, fixture_time);
+	Options check = seed_options({"-j4", path});
+	check.err_on_terminal = true;
+	Result checked = run(check);
+	EXPECT_TRUE(checked.exited(0)) << checked.err;
+	EXPECT_EQ(checked.out, "1797595200 200000\n");
 	Options opt;
 	opt.program = "/bin/bash";
 	opt.args = {"-c",
