@@ -7,11 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <future>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <poll.h>
 #include <sched.h>
 #include <stdexcept>
@@ -243,46 +240,6 @@ run_seeded(const Options &opt, long long n, std::string *want,
 	return r;
 }
 
-std::string
-expected(long long n, unsigned seed, long long max_lines)
-{
-	std::string s;
-	char line[64];
-	srand(seed);
-	for (long long i = 1; i <= n; i++)
-		for (long long d = 1; i + d <= n; d *= 2) {
-			if (max_lines-- == 0)
-				return s;
-			snprintf(line, sizeof line, "v%lld v%lld %d\n", i,
-			         i + d, rand() % 999 + 1);
-			s += line;
-		}
-	return s;
-}
-
-std::vector<std::string>
-lines(const std::string &text)
-{
-	std::vector<std::string> v;
-	size_t at = 0, nl;
-	while ((nl = text.find('\n', at)) != std::string::npos) {
-		v.push_back(text.substr(at, nl - at));
-		at = nl + 1;
-	}
-	if (at < text.size())
-		v.push_back(text.substr(at)); // an unfinished last line
-	return v;
-}
-
-std::string
-joined(const std::vector<std::string> &lines)
-{
-	std::string s;
-	for (const std::string &l : lines)
-		s += l + "\n";
-	return s;
-}
-
 void
 in_threads(size_t count, size_t threads, const std::function<void(size_t)> &f)
 {
@@ -296,23 +253,6 @@ in_threads(size_t count, size_t threads, const std::function<void(size_t)> &f)
 		d.get();
 }
 
-std::string
-first_difference(const std::string &got, const std::string &want)
-{
-	if (got == want)
-		return "";
-	std::vector<std::string> g = lines(got), w = lines(want);
-	size_t k = 0;
-	while (k < g.size() && k < w.size() && g[k] == w[k])
-		k++;
-	auto show = [](const std::vector<std::string> &v, size_t k) {
-		return k < v.size() ? "\"" + v[k] + "\"" : "(the end)";
-	};
-	return "line " + std::to_string(k + 1) + ": got " + show(g, k) +
-	       ", want " + show(w, k) + " (" + std::to_string(g.size()) +
-	       " lines, want " + std::to_string(w.size()) + ")";
-}
-
 Result
 shell(const std::string &script, int timeout_seconds)
 {
@@ -321,112 +261,4 @@ shell(const std::string &script, int timeout_seconds)
 	opt.args = {"-c", "set -euo pipefail\n" + script};
 	opt.timeout_seconds = timeout_seconds;
 	return run(opt);
-}
-
-std::string
-quote(const std::string &word)
-{
-	std::string q = "'";
-	for (char c : word)
-		q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-	return q + "'";
-}
-
-std::string
-preloaded(const std::vector<std::string> &libraries)
-{
-	std::string path, names;
-	for (const std::string &lib : libraries) {
-		size_t slash = lib.rfind('/');
-		path += (path.empty() ? "" : ":") + quote(lib.substr(0, slash));
-		names +=
-		    (names.empty() ? "" : ":") + quote(lib.substr(slash + 1));
-	}
-	return "LD_LIBRARY_PATH=" + path + " LD_PRELOAD=" + names + " ";
-}
-
-std::string
-bin_dir()
-{
-	std::string bin = DOUBLING_CHAIN;
-	return bin.erase(bin.rfind('/'));
-}
-
-std::string
-user_env()
-{
-	// faketime preloads its library ahead of AddressSanitizer's runtime,
-	// as do the tests that preload it themselves, and the runtime refuses
-	// to start so unless told that it may.
-	return "export PATH=" + quote(bin_dir()) +
-	       ":\"$PATH\" TZ='<+14>-14' "
-	       "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}"
-	       "verify_asan_link_order=0\n";
-}
-
-bool
-installed(const std::string &command)
-{
-	return shell("command -v " + command + " >/dev/null").exited(0);
-}
-
-std::string
-not_installed(const std::string &command)
-{
-	static const struct {
-		const char *command, *package;
-	} packages[] = {
-	    {"man", "man-db"},
-	    {"faketime", "faketime"},
-	};
-	std::string package = command;
-	for (auto &p : packages)
-		if (command == p.command)
-			package = p.package;
-	return command + " is not installed (Debian package " + package + ")";
-}
-
-std::string
-man_command(const std::string &page, bool warnings)
-{
-	return std::string("LC_ALL=C MANWIDTH=80 man ") +
-	       (warnings ? "--warnings " : "") + "-l " + quote(page);
-}
-
-std::string
-read_file(const std::string &path)
-{
-	std::ifstream f(path, std::ios::binary);
-	return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void
-write_file(const std::string &path, const std::string &text)
-{
-	std::ofstream f(path, std::ios::binary);
-	f << text;
-	if (!f.flush())
-		throw std::runtime_error("cannot write " + path);
-}
-
-Scratch::Scratch()
-{
-	const char *tmp = getenv("TMPDIR");
-	std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") +
-	                  "/doubling-chain-test-XXXXXX";
-	if (!mkdtemp(dir.data()))
-		fail(("mkdtemp " + dir).c_str());
-	path = dir;
-}
-
-Scratch::~Scratch()
-{
-	std::error_code ec;
-	std::filesystem::remove_all(path, ec);
-}
-
-std::string
-Scratch::operator/(const std::string &name) const
-{
-	return path + "/" + name;
 }

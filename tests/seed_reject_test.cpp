@@ -1,127 +1,15 @@
-// doubling-chain-seed rejects what no run wrote, with status 1 and the line
-// where the graph stops being its second's, or any second's; and what
-// cannot tell a second, with status 2. Either way nothing goes to standard
-// output, and one whole line to standard error names the input. With -c,
-// the second and count of a list line say which graph it must be.
-#include "seed_fixtures.h"
+// doubling-chain-seed rejects a graph altered, cut short or gone on once
+// its first lines have told its second, with status 1 and the line where
+// it stops being that second's graph, and what no graph file is; nothing
+// goes to standard output, and one whole line to standard error names the
+// input. With -c, the second and count of a list line say which graph it
+// must be.
+#include "reject_table.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace
 {
-
-// The lines of a graph, changed.
-using Change = std::function<void(std::vector<std::string> &)>;
-
-std::string
-changed(const std::string &text, const Change &change)
-{
-	std::vector<std::string> v = lines(text);
-	change(v);
-	return joined(v);
-}
-
-// Each line ended by a carriage return and a line feed.
-std::string
-crlf(const std::string &text)
-{
-	std::string s;
-	for (const std::string &l : lines(text))
-		s += l + "\r\n";
-	return s;
-}
-
-struct Case {
-	const char *what;
-	std::string text;
-	// What the search form says, with its status; no message where it
-	// searches the whole space, as Seed.WeightsChangedInTheFirstLines
-	// does.
-	int status;
-	std::string says;
-	// The list line's second and count for -c, and whether that count
-	// is another than the one the search form finds its lines to have.
-	unsigned second = fixture_second;
-	long long n = 1000;
-	bool other_count = false;
-	// -c, given the second and count, checks the text line by line, and
-	// says where it stops being the graph; else it says what the search
-	// form says.
-	bool checked_as_a_graph = true;
-};
-
-// A row that -c cannot read as a graph either.
-Case
-unreadable(Case c)
-{
-	c.checked_as_a_graph = false;
-	return c;
-}
-
-// The search form and -c, each of a file, of standard input and of a pipe.
-void
-expect_case(const Case &c, const std::string &listed)
-{
-	Scratch dir;
-	const std::string path = graph_file(dir, c.text, fixture_time);
-	const std::string list =
-	    std::to_string(c.second) + " " + std::to_string(c.n) + " ";
-	write_file(dir / "file.list", list + path + "\n");
-	write_file(dir / "dash.list", list + "-\n");
-	const std::string tool = "doubling-chain-seed: ";
-	if (!c.says.empty()) {
-		const std::string line = ": " + c.says + "\n";
-		expect_run(seed({path}), c.status, "", tool + path + line,
-		           c.what);
-		expect_run(seed({}, path), c.status, "",
-		           tool + "standard input" + line, c.what);
-		expect_run(shell_in(dir, "cat g.txt | doubling-chain-seed"),
-		           c.status, "", tool + "standard input" + line,
-		           c.what);
-	}
-	int status = c.status;
-	std::string says = c.says;
-	if (c.checked_as_a_graph) {
-		says = listed;
-		status = says.empty() ? 0 : 1;
-	}
-	// Where both forms name the line of a told second, they agree.
-	if (!c.says.empty() && !c.other_count &&
-	    c.says.find(" or ") == std::string::npos &&
-	    c.says.find(of) != std::string::npos) {
-		EXPECT_EQ(says, c.says) << c.what;
-	}
-	const std::string verdict = status == 0 ? ": OK\n" : ": FAILED\n";
-	const std::string warning =
-	    status == 0 ? "" : tool + "WARNING: 1 of 1 listed graphs FAILED\n";
-	const std::string line = says.empty() ? "" : ": " + says + "\n";
-	expect_run(seed({"-c", dir / "file.list"}), status, path + verdict,
-	           (says.empty() ? "" : tool + path + line) + warning, c.what);
-	for (const Result &r :
-	     {seed({"-c", dir / "dash.list"}, path),
-	      shell_in(dir, "cat g.txt | doubling-chain-seed -c "
-	                    "dash.list")})
-		expect_run(
-		    r, status, "-" + verdict,
-		    (says.empty() ? "" : tool + "standard input" + line) +
-		        warning,
-		    c.what);
-}
-
-// The cases in a few threads at once; -c's messages worked out first, as
-// the plain reference draws from rand(), which one thread alone may.
-void
-expect_cases(const std::vector<Case> &cases)
-{
-	std::vector<std::string> listed;
-	for (const Case &c : cases)
-		listed.push_back(c.checked_as_a_graph
-		                     ? listed_says(c.text, c.second, c.n)
-		                     : "");
-	in_threads(cases.size(), 4,
-	           [&](size_t k) { expect_case(cases[k], listed[k]); });
-}
 
 TEST(Seed, RejectsWhatNoRunWrote)
 {
@@ -140,19 +28,8 @@ TEST(Seed, RejectsWhatNoRunWrote)
 				s += l + "\n";
 		return s;
 	};
-	const std::string five = expected(5, fixture_second);
-	const std::string told = " differs from" + of + "1797595200: it holds ";
-	const std::string every = " every second's graph";
 	const std::string goes_on = "goes on after line 8977, the end of" + of +
 	                            "1797595200 on 1000 vertices";
-	const std::string not_list =
-	    "not a doubling-chain edge list: it does not start with \"v1 v2 "
-	    "<weight>\"";
-	const std::string too_few =
-	    "too few lines to tell the second: it takes 4, and it has ";
-	std::string binary(4096, '\0');
-	for (size_t k = 0; k < binary.size(); k++)
-		binary[k] = char(k * 7919 % 251);
 	// Lines of 17 bytes, which the line by line compare takes in two
 	// overlapping pieces of 16.
 	const std::string wide = expected(20000, fixture_second);
@@ -305,151 +182,6 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	     "cut short in line 10 of" + of + "1797595200"},
 	    {"cut in a move's destination", first(10) + "v2 v", 1,
 	     "cut short in line 11 of" + of + "1797595200"},
-	    // Before four weights tell the second, a line that no second's
-	    // graph has there.
-	    {"a weight of 1000 in line 1",
-	     changed(base, [](auto &v) { set_weight(v[0], "1000"); }), 1,
-	     "line 1 differs from" + every},
-	    {"line 1's weight",
-	     changed(base, [](auto &v) { v[0] = other_weight(v[0]); }), 1, ""},
-	    {"a weight of 0 in line 1",
-	     changed(base, [](auto &v) { set_weight(v[0], "0"); }), 1,
-	     "line 1 differs from" + every},
-	    {"a weight of 1000 in line 2",
-	     changed(base, [](auto &v) { set_weight(v[1], "1000"); }), 1,
-	     "line 2 differs from" + every},
-	    {"line 2 missing",
-	     changed(base, [](auto &v) { v.erase(v.begin() + 1); }), 1,
-	     "line 2 differs from" + every},
-	    {"a weight of 1000 in line 3",
-	     changed(base, [](auto &v) { set_weight(v[2], "1000"); }), 1,
-	     "line 3 differs from" + every},
-	    {"line 3 missing",
-	     changed(base, [](auto &v) { v.erase(v.begin() + 2); }), 1,
-	     "line 3 differs from" + every},
-	    {"a space after line 3",
-	     changed(base, [](auto &v) { v[2] += " "; }), 1,
-	     "line 3 differs from" + every},
-	    {"a weight of 1000 in line 4",
-	     changed(base, [](auto &v) { set_weight(v[3], "1000"); }), 1,
-	     "line 4 differs from" + every},
-	    {"line 4 missing",
-	     changed(base, [](auto &v) { v.erase(v.begin() + 3); }), 1,
-	     "line 4 differs from" + every},
-	    {"a sign",
-	     changed(base,
-	             [](auto &v) { v[1].insert(v[1].rfind(' ') + 1, "+"); }),
-	     1, "line 2 differs from" + every},
-	    // Only line 1's carriage return says the copy is Windows'.
-	    {"a carriage return in line 2",
-	     changed(base, [](auto &v) { v[1] += "\r"; }), 1,
-	     "line 2 differs from" + every},
-	    {"a move to a wrong destination",
-	     changed(five,
-	             [](auto &v) {
-		             ASSERT_EQ(v[3], "v2 v3 673");
-		             v[3] = "v2 v6 673";
-	             }),
-	     1, "line 4 differs from" + every, fixture_second, 5},
-	    // Line 4 may step to v1 v9 or move to v2 v3; v1 v3 again is
-	    // neither, though its destination is where a move would lead.
-	    {"a move from a wrong source",
-	     changed(five, [](auto &v) { v[3] = "v1 v3 673"; }), 1,
-	     "line 4 differs from" + every, fixture_second, 5},
-	    {"a chain without its links",
-	     "v1 v2 5\nv2 v3 5\nv3 v4 5\nv4 v5 5\n", 1,
-	     "line 2 differs from" + every},
-	    {"the graph on 3 vertices and a line",
-	     expected(3, fixture_second) + "v9 v9 9\n", 1,
-	     "line 4 differs from" + every, fixture_second, 3},
-	    // An unfinished last line is cut short only while it can still
-	    // become the line the order allows there.
-	    {"cut in a weight", first(3) + "v2 v3 6", 1,
-	     "cut short in line 4, before its second can be told"},
-	    {"cut after a source", first(3) + "v2 ", 1,
-	     "cut short in line 4, before its second can be told"},
-	    {"cut in a destination's v", first(3) + "v1 v", 1,
-	     "cut short in line 4, before its second can be told"},
-	    {"cut before a weight", first(3) + "v1 v9 ", 1,
-	     "cut short in line 4, before its second can be told"},
-	    {"cut after three digits", first(3) + "v1 v9 999", 1,
-	     "cut short in line 4, before its second can be told"},
-	    {"cut after four digits", first(3) + "v1 v9 1000", 1,
-	     "line 4 differs from" + every},
-	    {"cut in a wrong destination", first(3) + "v1 v8", 1,
-	     "line 4 differs from" + every},
-	    {"cut in a wrong line", first(3) + "v9 v9 5", 1,
-	     "line 4 differs from" + every},
-	    {"a wrong last line", first(3) + "v9 v9 5\n", 1,
-	     "line 4 differs from" + every},
-	    {"cut in a leading zero", first(3) + "v1 v9 0", 1,
-	     "line 4 differs from" + every},
-	    // What cannot tell a second.
-	    {"empty", "", 2, not_list},
-	    unreadable({"binary", binary, 2, not_list}),
-	    unreadable({"numbers without v",
-	                "1 2 79\n1 3 230\n1 5 432\n2 3 673\n", 2, not_list}),
-	    unreadable({"line 1 missing",
-	                changed(base, [](auto &v) { v.erase(v.begin()); }), 2,
-	                not_list}),
-	    {"the first line without its weight", "v1 v2 ", 2, not_list},
-	    unreadable(
-	        {"carriage returns", crlf(expected(10, 7)), 2,
-	         "not a doubling-chain edge list: its first line ends in a "
-	         "carriage return, as in a copy made for Windows",
-	         7, 10}),
-	    unreadable(
-	        {"a carriage return after one line", "v1 v2 5\r\n", 2,
-	         "not a doubling-chain edge list: its first line ends in a "
-	         "carriage return, as in a copy made for Windows"}),
-	    {"three lines", expected(3, 7), 2, too_few + "3", 7, 3},
-	    {"two lines", expected(2, 7), 2, too_few + "1", 7, 2},
-	    // Whole graphs that the next count's graph starts with, or that
-	    // go on past an empty one, listed on those counts.
-	    {"the graph on 3, listed on 4", expected(3, fixture_second), 2,
-	     too_few + "3", fixture_second, 4},
-	    {"the graph on 2, listed on 3", expected(2, fixture_second), 2,
-	     too_few + "1", fixture_second, 3},
-	    {"the graph on 2, listed on 1", expected(2, fixture_second), 2,
-	     too_few + "1", fixture_second, 1},
-	    {"the graph on 2, listed on 0", expected(2, fixture_second), 2,
-	     too_few + "1", fixture_second, 0},
-	    // Three lines, the second no second's: too few all the same.
-	    {"three bad lines", "v1 v2 5\nv2 v3 5\nv3 v4 5\n", 2,
-	     too_few + "3"},
-	    // A weight of 0 on the first line still starts the edge list.
-	    {"three lines, weight 0", "v1 v2 0\nv1 v3 5\nv2 v3 5\n", 2,
-	     too_few + "3"},
-	    // Each format's magic number, then what it might hold; gzip's
-	    // alone, and one byte short of it.
-	    unreadable({"gzip", std::string("\x1f\x8b\x08\0", 4) + "v1 v2 7", 2,
-	                "it is compressed with gzip: read it through zcat"}),
-	    unreadable({"gzip's magic alone", "\x1f\x8b", 2,
-	                "it is compressed with gzip: read it through zcat"}),
-	    unreadable({"gzip's first byte", "\x1f", 2, not_list}),
-	    unreadable({"bzip2 -9", "BZh91AY&SYv1 v2 7", 2,
-	                "it is compressed with bzip2: read it through bzcat"}),
-	    unreadable({"bzip2 -1", "BZh11AY&SYv1 v2 7", 2,
-	                "it is compressed with bzip2: read it through bzcat"}),
-	    unreadable({"xz",
-	                std::string("\xfd"
-	                            "7zXZ\0",
-	                            6) +
-	                    "v1 v2 7",
-	                2, "it is compressed with xz: read it through xzcat"}),
-	    unreadable({"zstd", "\x28\xb5\x2f\xfdv1 v2 7", 2,
-	                "it is compressed with zstd: read it through zstdcat"}),
-	    unreadable({"a word", "x\n", 2, not_list}),
-	    // A part starts at the first line of a source.
-	    unreadable(
-	        {"a part",
-	         changed(base,
-	                 [](auto &v) { v.erase(v.begin(), v.begin() + 10); }),
-	         2,
-	         "it starts at source 2, with \"v2 v3 890\", as a part of a "
-	         "graph "
-	         "does: a part is checked with -c and a line \"SECOND N K/P "
-	         "FILE\""}),
 	});
 }
 
