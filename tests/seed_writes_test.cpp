@@ -19,6 +19,10 @@ TEST(SeedWrites, EveryFormSaysAFailedWrite)
 	    graph_file(dir, expected(10, fixture_second), fixture_time,
 	               "graph-with-a-long-name");
 	write_file(dir / "one.list", "1797595200 10 " + g + "\n");
+	// Part 1/9 of the graph on 10 vertices: source 1's lines.
+	const std::string part = graph_file(
+	    dir, expected(10, fixture_second, 4), fixture_time, "part");
+	write_file(dir / "part.list", "1797595200 10 1/9 " + part + "\n");
 	std::string many;
 	for (int k = 0; k < 300; k++)
 		many += "1797595200 10 " + g + "\n";
@@ -45,6 +49,10 @@ TEST(SeedWrites, EveryFormSaysAFailedWrite)
 	    {"a list", {"-c", dir / "one.list"}},
 	    {"a list past the buffer", {"-c", dir / "many.list"}},
 	    {"a list, then a graph that fails", {"-c", dir / "two.list"}},
+	    // A part listed alone, which --strict fails once it is checked.
+	    {"a part, --strict", {"-c", "--strict", dir / "part.list"}},
+	    {"--make, a part on one thread",
+	     {"-j1", "--make", "1797595200", "300000", "--part", "2/3"}},
 	    {"--version", {"--version"}},
 	    {"--help", {"--help"}},
 	    // The small graph fails only at the last write.
