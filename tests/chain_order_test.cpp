@@ -1,17 +1,19 @@
 // The grammar of an edge line and the chain's order, held directly to the
 // graph on 10 vertices, whose bounds the order's own comment works out.
-#include "chain-order.h"
+#include "chain/order.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
 
+using namespace doubling_chain;
+
 namespace
 {
 
-using chain_order::Order;
-using chain_order::Shape;
+using chain::Order;
+using chain::Shape;
 
 TEST(ChainOrder, TheBoundsOfTheGraphOnTenVertices)
 {
@@ -53,8 +55,7 @@ TEST(ChainOrder, TheBoundsOfTheGraphOnTenVertices)
 		    << "line " << k;
 		EXPECT_EQ(order.known(), known.count(k) == 1) << "line " << k;
 		EXPECT_EQ(order.whole(), whole.count(k) == 1) << "line " << k;
-		EXPECT_EQ(chain_order::next_of(order, 10) ==
-		              chain_order::Next::end,
+		EXPECT_EQ(chain::next_of(order, 10) == chain::Next::end,
 		          k == 25)
 		    << "line " << k;
 	}
@@ -76,7 +77,7 @@ TEST(ChainOrder, AfterTheFirstLines)
 				else
 					order.step();
 				x++;
-				Order at = chain_order::order_after(n, x);
+				Order at = chain::order_after(n, x);
 				ASSERT_EQ(at.i, order.i) << n << " " << x;
 				ASSERT_EQ(at.steps, order.steps)
 				    << n << " " << x;
@@ -86,7 +87,7 @@ TEST(ChainOrder, AfterTheFirstLines)
 		EXPECT_EQ(x, chain::lines_of(n)) << n;
 	}
 	// The last line of the largest graph: source 2^31 - 2's one step.
-	Order last = chain_order::order_after(2147483647, 64424509410LL);
+	Order last = chain::order_after(2147483647, 64424509410LL);
 	EXPECT_EQ(last.i, 2147483646);
 	EXPECT_EQ(last.steps, 1);
 	EXPECT_EQ(last.lo, 2147483647);
@@ -140,10 +141,9 @@ TEST(ChainOrder, WhatAnEdgeLineIs)
 	};
 	for (auto &c : cases) {
 		const char *p = c.text.data();
-		chain_order::Edge e;
-		EXPECT_EQ(
-		    chain_order::parse(p, c.text.data() + c.text.size(), e),
-		    c.shape)
+		chain::Edge e;
+		EXPECT_EQ(chain::parse(p, c.text.data() + c.text.size(), e),
+		          c.shape)
 		    << c.text;
 		EXPECT_EQ(size_t(p - c.text.data()), c.stop) << c.text;
 	}
@@ -168,19 +168,19 @@ TEST(ChainOrder, PlacesOfLinesInARange)
 	    {"x2 v3 5\n", 0, 25, -1},
 	};
 	for (auto &c : cases)
-		EXPECT_EQ(chain_order::place_of(10, c.first, c.last, c.text,
-		                                strlen(c.text)),
+		EXPECT_EQ(chain::place_of(10, c.first, c.last, c.text,
+		                          strlen(c.text)),
 		          c.place)
 		    << c.text << " in " << c.first << " to " << c.last;
 	// The largest graph's last line, and its first.
 	const char *last = "v2147483646 v2147483647 5\n";
-	EXPECT_EQ(chain_order::place_of(2147483647, 0, 64424509410LL, last,
-	                                strlen(last)),
-	          64424509409LL);
+	EXPECT_EQ(
+	    chain::place_of(2147483647, 0, 64424509410LL, last, strlen(last)),
+	    64424509409LL);
 	const char *first = "v1 v1073741825 5\n";
-	EXPECT_EQ(chain_order::place_of(2147483647, 0, 64424509410LL, first,
-	                                strlen(first)),
-	          30);
+	EXPECT_EQ(
+	    chain::place_of(2147483647, 0, 64424509410LL, first, strlen(first)),
+	    30);
 }
 
 } // namespace

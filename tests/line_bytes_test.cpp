@@ -1,10 +1,12 @@
 // The line feeds of a run counted in vector registers, against a count
 // byte by byte, at every length around the lanes' bounds.
-#include "line-bytes.h"
+#include "chain/line-bytes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+
+using namespace doubling_chain;
 
 namespace
 {
@@ -26,7 +28,7 @@ TEST(LineBytes, CountsEveryLineFeed)
 				if (from + len > text.size())
 					continue;
 				const char *p = text.data() + from;
-				EXPECT_EQ(line_bytes::lines_in(p, len),
+				EXPECT_EQ(chain::lines_in(p, len),
 				          std::count(p, p + len, '\n'))
 				    << len << " from " << from;
 			}
@@ -41,10 +43,10 @@ TEST(LineBytes, SameLineComparesEveryByte)
 		for (size_t k = 0; k < line.size(); k++) {
 			std::string other = line;
 			other[k] ^= 1;
-			EXPECT_TRUE(line_bytes::same_line(
-			    line.data(), line.data(), line.size()));
-			EXPECT_FALSE(line_bytes::same_line(
-			    line.data(), other.data(), line.size()))
+			EXPECT_TRUE(chain::same_line(line.data(), line.data(),
+			                             line.size()));
+			EXPECT_FALSE(chain::same_line(line.data(), other.data(),
+			                              line.size()))
 			    << line << " at " << k;
 		}
 }

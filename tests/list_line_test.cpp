@@ -1,9 +1,12 @@
 // A list line read apart from its check, at every bound of its fields, and
 // names escaped as lines write them and read back as lists give them.
-#include "list-line.h"
-#include "names.h"
+#include "base/names.h"
+#include "lists/list-line.h"
 
 #include <gtest/gtest.h>
+
+using namespace doubling_chain::base;
+using namespace doubling_chain::lists;
 
 namespace
 {

@@ -3,10 +3,12 @@
 // the model's streams where they fit, on as many threads as there are
 // chunks, and a part that starts after the first line jumps there by the
 // model, on one thread too.
-#include "draws.h"
-#include "make.h"
+#include "draws/draws.h"
+#include "make/plan.h"
 
 #include <gtest/gtest.h>
+
+using namespace doubling_chain;
 
 namespace
 {
@@ -34,7 +36,7 @@ TEST(MakePlan, LinesModelAndThreads)
 	};
 	for (auto &c : cases) {
 		const make::Plan plan =
-		    make::plan(part_of(c.n, c.k, c.p), c.threads);
+		    make::plan(chain::part_of(c.n, c.k, c.p), c.threads);
 		const std::string what =
 		    std::to_string(c.n) + " " + std::to_string(c.k) + "/" +
 		    std::to_string(c.p) + " on " + std::to_string(c.threads);

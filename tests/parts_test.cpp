@@ -1,9 +1,14 @@
 // The numbers of the command line and the parts of a graph, held to their
 // bounds and to their rule directly.
-#include "chain.h"
-#include "parts.h"
+#include "chain/counts.h"
+#include "chain/parts.h"
+#include "lists/fields.h"
 
 #include <gtest/gtest.h>
+
+using namespace doubling_chain;
+using namespace doubling_chain::chain;
+using namespace doubling_chain::lists;
 
 namespace
 {

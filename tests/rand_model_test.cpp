@@ -1,12 +1,14 @@
 // The seed tool's model of glibc's rand(), held to the C library's own
 // srand and rand directly: a fault in the model must fail here, by its
 // answer, not only slow the search down by sending it to the library.
-#include "rand-model.h"
+#include "draws/model.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <vector>
+
+using namespace doubling_chain;
 
 namespace
 {
@@ -46,7 +48,7 @@ unlocked(uint32_t seed, uint64_t k, int n)
 
 // The next n values of s.
 std::vector<uint32_t>
-draws(rand_model::Stream s, int n = 40)
+draws(draws::Stream s, int n = 40)
 {
 	std::vector<uint32_t> v(n);
 	for (uint32_t &x : v)
@@ -62,9 +64,8 @@ TEST(RandModel, EveryOutputOfTheSeedsAtTheTurns)
 	for (uint32_t seed : {0u, 1u, 2u, 2147483646u, 2147483647u, 2147483648u,
 	                      2147483649u, 4294967294u, 4294967295u}) {
 		std::srand(seed);
-		for (int k = 0; k < rand_model::output_count; k++)
-			EXPECT_EQ(rand_model::output(seed, k),
-			          uint32_t(std::rand()))
+		for (int k = 0; k < draws::output_count; k++)
+			EXPECT_EQ(draws::output(seed, k), uint32_t(std::rand()))
 			    << "seed " << seed << ", value " << k;
 	}
 }
@@ -77,7 +78,7 @@ TEST(RandModel, RunsAcrossTheTurns)
 	for (uint32_t top : {2147483648u + 500, 2147483648u + 15, 2147483648u,
 	                     999u, 4294967295u}) {
 		std::vector<uint32_t> out(1000);
-		rand_model::first_outputs(top, 1000, out.data());
+		draws::first_outputs(top, 1000, out.data());
 		for (uint32_t t = 0; t < 1000; t++) {
 			std::srand(top - t);
 			EXPECT_EQ(out[t], uint32_t(std::rand()))
@@ -92,7 +93,7 @@ TEST(RandModel, OneLongRun)
 {
 	const uint32_t top = 3000000000u + 65535;
 	std::vector<uint32_t> out(65536);
-	rand_model::first_outputs(top, 65536, out.data());
+	draws::first_outputs(top, 65536, out.data());
 	for (uint32_t t = 0; t < 65536; t++) {
 		std::srand(top - t);
 		ASSERT_EQ(out[t], uint32_t(std::rand())) << "seed " << top - t;
@@ -106,16 +107,15 @@ TEST(RandModel, SeedsSpreadOverTheSpace)
 	std::vector<uint32_t> out(256);
 	for (uint32_t r = 0; r < 256; r++) {
 		uint32_t top = r * 16777259u + 255; // a prime stride: odd tops
-		rand_model::first_outputs(top, 256, out.data());
+		draws::first_outputs(top, 256, out.data());
 		for (uint32_t t = 0; t < 256; t++) {
 			std::srand(top - t);
 			ASSERT_EQ(out[t], uint32_t(std::rand()))
 			    << "seed " << top - t;
 		}
 		std::srand(top);
-		for (int k = 0; k < rand_model::output_count; k++)
-			ASSERT_EQ(rand_model::output(top, k),
-			          uint32_t(std::rand()))
+		for (int k = 0; k < draws::output_count; k++)
+			ASSERT_EQ(draws::output(top, k), uint32_t(std::rand()))
 			    << "seed " << top << ", value " << k;
 	}
 }
@@ -131,7 +131,7 @@ TEST(RandModel, JumpsAgainstTheLibrary)
 	                          2147483648u, 3000000017u, 4294967295u};
 	for (uint32_t seed : seeds)
 		for (uint64_t k : {0, 1, 30, 31, 33, 34, 310, 1000000})
-			EXPECT_EQ(draws(rand_model::jump(seed, k)),
+			EXPECT_EQ(draws(draws::jump(seed, k)),
 			          library(seed, k, 40))
 			    << "seed " << seed << ", " << k << " values on";
 	// Far into a run, by random_r, which draws what rand() draws.
@@ -140,7 +140,7 @@ TEST(RandModel, JumpsAgainstTheLibrary)
 		ASSERT_EQ(unlocked(seed, 1000000, 40),
 		          library(seed, 1000000, 40))
 		    << "seed " << seed;
-		EXPECT_EQ(draws(rand_model::jump(seed, far)),
+		EXPECT_EQ(draws(draws::jump(seed, far)),
 		          unlocked(seed, far, 40))
 		    << "seed " << seed << ", " << far << " values on";
 	}
@@ -167,10 +167,10 @@ TEST(RandModel, JumpsByTwoRoutes)
 	    {2147483648u, most, 40},
 	};
 	for (auto r : drawn) {
-		rand_model::Stream s = rand_model::jump(r.seed, r.a);
+		draws::Stream s = draws::jump(r.seed, r.a);
 		for (uint64_t i = 0; i < r.b; i++)
 			s.next();
-		EXPECT_EQ(draws(s), draws(rand_model::jump(r.seed, r.a + r.b)))
+		EXPECT_EQ(draws(s), draws(draws::jump(r.seed, r.a + r.b)))
 		    << "seed " << r.seed << ", " << r.a << " then " << r.b
 		    << " drawn";
 	}
@@ -189,12 +189,11 @@ TEST(RandModel, JumpsByTwoRoutes)
 	    {2147483647u, most - 1, 1, 1},
 	};
 	for (auto r : leapt) {
-		rand_model::Stream s = rand_model::jump(r.seed, r.a);
+		draws::Stream s = draws::jump(r.seed, r.a);
 		for (uint64_t i = 0; i < r.m; i++)
 			s.next();
-		rand_model::advance(s, rand_model::leap(r.b));
-		EXPECT_EQ(draws(s),
-		          draws(rand_model::jump(r.seed, r.a + r.m + r.b)))
+		draws::advance(s, draws::leap(r.b));
+		EXPECT_EQ(draws(s), draws(draws::jump(r.seed, r.a + r.m + r.b)))
 		    << "seed " << r.seed << ", " << r.a << ", " << r.m
 		    << " drawn, then a leap of " << r.b;
 	}
@@ -212,11 +211,11 @@ TEST(RandModel, LeapsOverTheOtherChunks)
 		const int chunks = 12;
 		std::vector<uint32_t> lib =
 		    library(r.seed, 0, chunks * r.chunk);
-		rand_model::Leap over =
-		    rand_model::leap(uint64_t(r.threads - 1) * r.chunk);
+		draws::Leap over =
+		    draws::leap(uint64_t(r.threads - 1) * r.chunk);
 		for (int t = 0; t < r.threads; t++) {
-			rand_model::Stream s =
-			    rand_model::jump(r.seed, uint64_t(t) * r.chunk);
+			draws::Stream s =
+			    draws::jump(r.seed, uint64_t(t) * r.chunk);
 			for (int c = t; c < chunks; c += r.threads) {
 				for (int i = 0; i < r.chunk; i++)
 					ASSERT_EQ(s.next(),
@@ -224,7 +223,7 @@ TEST(RandModel, LeapsOverTheOtherChunks)
 					    << "seed " << r.seed << ", "
 					    << r.threads << " threads, chunk "
 					    << c << ", value " << i;
-				rand_model::advance(s, over);
+				draws::advance(s, over);
 			}
 		}
 	}

@@ -1,14 +1,16 @@
 // The order in which the search tries the seeds, held to its pieces
 // directly: every seed of the span once, in order, each piece within one
 // aligned block of 65536.
-#include "seed-order.h"
+#include "search/sweep.h"
 
 #include <gtest/gtest.h>
+
+using namespace doubling_chain;
 
 namespace
 {
 
-using seed_order::Order;
+using Order = search::Sweep;
 
 TEST(SeedOrder, PiecesCoverTheSpanInOrder)
 {
@@ -35,7 +37,7 @@ TEST(SeedOrder, PiecesCoverTheSpanInOrder)
 		ASSERT_EQ(o.pieces(), c.span / Order::piece + 1);
 		uint64_t place = 0;
 		for (uint32_t p = 0; p < o.pieces(); p++) {
-			seed_order::Seeds s = o.seeds(p);
+			search::Piece s = o.seeds(p);
 			if (s.count == 0)
 				continue;
 			ASSERT_LE(s.count, Order::piece) << c.start << " " << p;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace doubling_chain;
+
 namespace
 {
 
@@ -19,7 +21,7 @@ TEST(StatusLine, SizesAsPeopleReadThem)
 	    {2.5e15, "2.5 PB"},  {2.5e18, "2500.0 PB"},
 	};
 	for (auto &c : cases)
-		EXPECT_EQ(status_line::size_text(c.bytes), c.text) << c.bytes;
+		EXPECT_EQ(seed_tool::size_text(c.bytes), c.text) << c.bytes;
 }
 
 } // namespace

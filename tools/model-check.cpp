@@ -2,13 +2,15 @@
 // seeds: the first value as the search computes it, seeds in runs, and the
 // second as it is computed for one seed alone. A few minutes of every
 // core; prints what differs, and exits 1 if anything does.
-#include "rand-model.h"
+#include "draws/model.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+using namespace doubling_chain;
 
 static constexpr uint32_t run = 1 << 16;
 static constexpr uint32_t runs = uint32_t((uint64_t(1) << 32) / run);
@@ -21,14 +23,13 @@ check(uint32_t k, uint32_t workers)
 	unsigned long bad = 0;
 	for (uint32_t r = k; r < runs; r += workers) {
 		uint32_t top = r * run + (run - 1);
-		rand_model::first_outputs(top, run, out.data());
+		draws::first_outputs(top, run, out.data());
 		for (uint32_t t = 0; t < run; t++) {
 			uint32_t seed = top - t;
 			std::srand(seed);
 			uint32_t first = uint32_t(std::rand());
 			uint32_t second = uint32_t(std::rand());
-			if (first == out[t] &&
-			    second == rand_model::output(seed, 1))
+			if (first == out[t] && second == draws::output(seed, 1))
 				continue;
 			if (bad++ < 5)
 				std::fprintf(
@@ -36,7 +37,7 @@ check(uint32_t k, uint32_t workers)
 				    "model-check: seed %u: rand() gives "
 				    "%u %u, the model %u %u\n",
 				    seed, first, second, out[t],
-				    rand_model::output(seed, 1));
+				    draws::output(seed, 1));
 		}
 		if (k == 0 && r % (workers * 64) == 0)
 			std::fprintf(stderr,

@@ -3,7 +3,7 @@
 // prints them. The seed tool's tests use such a pair: the search must
 // answer the earlier of the two in its order, however its threads run.
 // The model proposes; the C library's own srand and rand confirm.
-#include "rand-model.h"
+#include "draws/model.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <utility>
 #include <vector>
+
+using namespace doubling_chain;
 
 static constexpr uint32_t block = 1 << 16;
 
@@ -35,12 +37,12 @@ main(int argc, char *argv[])
 	std::vector<std::pair<uint32_t, uint32_t>> keyed(block);
 	for (uint64_t b = first; b < (uint64_t(1) << 32) / block; b++) {
 		uint32_t top = uint32_t(b * block + block - 1);
-		rand_model::first_outputs(top, block, out.data());
+		draws::first_outputs(top, block, out.data());
 		// The first two weights as one key, then the pairs that share
 		// it.
 		for (uint32_t t = 0; t < block; t++) {
 			uint32_t seed = top - t;
-			uint32_t second = rand_model::output(seed, 1);
+			uint32_t second = draws::output(seed, 1);
 			keyed[t] = {out[t] % 999 * 1000 + second % 999, seed};
 		}
 		std::sort(keyed.begin(), keyed.end());

@@ -5,7 +5,7 @@
 // optimised away. Instructions repeat where times do not: the difference
 // between the counts of callgrind for two COUNTs, divided by the
 // difference of the COUNTs, is the instructions of one.
-#include "rand-model.h"
+#include "draws/model.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+
+using namespace doubling_chain;
 
 static constexpr uint64_t longest = 64424509410;
 
@@ -45,19 +47,18 @@ main(int argc, char *argv[])
 		usage();
 
 	uint32_t sum = 0;
-	rand_model::Stream s = rand_model::jump(1, 0);
-	rand_model::Leap l = rand_model::leap(13 << 20);
+	draws::Stream s = draws::jump(1, 0);
+	draws::Leap l = draws::leap(13 << 20);
 	double start = now();
 	if (std::strcmp(what, "jump") == 0) {
 		for (uint64_t i = 0; i < count; i++)
-			sum +=
-			    rand_model::jump(uint32_t(i), longest - i).next();
+			sum += draws::jump(uint32_t(i), longest - i).next();
 	} else if (std::strcmp(what, "leap") == 0) {
 		for (uint64_t i = 0; i < count; i++)
-			sum += rand_model::leap(longest - i).c[0];
+			sum += draws::leap(longest - i).c[0];
 	} else if (std::strcmp(what, "advance") == 0) {
 		for (uint64_t i = 0; i < count; i++) {
-			rand_model::advance(s, l);
+			draws::advance(s, l);
 			sum += s.word[0];
 		}
 	} else if (std::strcmp(what, "next") == 0) {

@@ -1,0 +1,53 @@
+#include "check/run-compare.h"
+
+#include "chain/lines.h"
+#include "chain/order.h"
+
+#include <algorithm>
+
+namespace doubling_chain::check
+{
+
+namespace
+{
+
+// Whether the line at p, which the run made, is the first of its source:
+// the lines before it end a source's.
+bool
+moves(const char *p)
+{
+	chain::Edge e;
+	chain::parse(p, p + chain::longest_line, e);
+	return e.dst == e.src + 1;
+}
+
+} // namespace
+
+base::Failure
+RunCompare::parted(const char *want, size_t len, const Verdicts &say)
+{
+	size_t have = in.ready(len);
+	const char *got = in.at();
+	size_t k = size_t(
+	    std::mismatch(got, got + std::min(have, len), want).first - got);
+	line += chain::lines_in(want, k);
+	// Where the line that differs, or is cut short, starts.
+	const char *nl = (const char *)memrchr(want, '\n', k);
+	size_t start = nl ? size_t(nl + 1 - want) : 0;
+	if (nl)
+		tail.clear();
+	if (k == have && in.ended())
+		return k == start && tail.empty()
+		           ? say.cut_after(line,
+		                           line > 0 && moves(want + start))
+		           : say.cut_in(line + 1);
+	in.skip(start);
+	size_t held = in.ready(chain::longest_line + 1);
+	// The line the run has there ends within the longest line.
+	const char *end =
+	    (const char *)std::memchr(want + start, '\n', chain::longest_line);
+	return say.differs(line + 1, quoted(tail + std::string(in.at(), held)),
+	                   quoted(tail + std::string(want + start, end)));
+}
+
+} // namespace doubling_chain::check

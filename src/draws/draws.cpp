@@ -1,0 +1,95 @@
+#include "draws/draws.h"
+
+namespace doubling_chain::draws
+{
+
+// The seeds where glibc's seeding changes course: 0 is taken as 1, 2^31 - 1
+// is 0 modulo 2^31 - 1, 2^31 is the first negative; and the ends.
+static const uint32_t turns[] = {
+    0, 1, 2, 2147483646u, 2147483647u, 2147483648u, 4294967295u, 1234567890u};
+
+// The search's outputs seed by seed, at the turns and on runs of seeds
+// across them.
+static bool
+outputs_fit()
+{
+#if DOUBLING_CHAIN_SEED_MODEL
+	const uint32_t tops[] = {63, 2147483647u + 32, 4294967295u};
+	uint32_t out[64];
+	for (uint32_t top : tops) {
+		first_outputs(top, 64, out);
+		for (uint32_t k = 0; k < 64; k++) {
+			std::srand(top - k);
+			if (uint32_t(std::rand()) != out[k])
+				return false;
+		}
+	}
+	for (uint32_t seed : turns) {
+		std::srand(seed);
+		for (int k = 0; k < output_count; k++)
+			if (uint32_t(std::rand()) != output(seed, k))
+				return false;
+	}
+	return true;
+#else
+	// Built without it: the C library's own rand() alone.
+	return false;
+#endif
+}
+
+// The streams, jumped to places before, at and after the ends of the
+// seeding's words and of the 310 values it throws away, against one run
+// of the library's values from each seed.
+static bool
+streams_fit()
+{
+#if DOUBLING_CHAIN_SEED_MODEL
+	const uint64_t places[] = {0, 1, 30, 31, 33, 34, 310, 1000};
+	uint32_t run[1040];
+	for (uint32_t seed : turns) {
+		std::srand(seed);
+		for (uint32_t &v : run)
+			v = uint32_t(std::rand());
+		for (uint64_t k : places) {
+			Stream s = jump(seed, k);
+			for (uint64_t d = k; d < k + 40; d++)
+				if (s.next() != run[d])
+					return false;
+		}
+	}
+	return true;
+#else
+	return false;
+#endif
+}
+
+bool
+search_model_fits()
+{
+	static const bool fit = outputs_fit();
+	return fit;
+}
+
+bool
+model_fits()
+{
+	static const bool fit = streams_fit();
+	return fit;
+}
+
+Model
+model_at(uint32_t seed, uint64_t k)
+{
+	return {jump(seed, k)};
+}
+
+Library
+library_at(uint32_t seed, uint64_t k)
+{
+	std::srand(seed);
+	for (uint64_t d = 0; d < k; d++)
+		std::rand();
+	return {};
+}
+
+} // namespace doubling_chain::draws

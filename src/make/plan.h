@@ -1,0 +1,27 @@
+// How the lines of a part are to be made, worked out before any is.
+#pragma once
+
+#include "chain/parts.h"
+
+namespace doubling_chain::make
+{
+
+// Their place among the graph's lines and their number; in one thread,
+// the generator's own loop, or cut into chunks that threads make at once,
+// from the model's streams.
+struct Plan {
+	long long first_line, lines;
+	bool model;  // the model's streams draw the values
+	int threads; // 1: one thread
+	long long chunk_lines, chunks;
+};
+
+// The room of a chunk: as many lines as fit, the longest of the count's.
+constexpr size_t chunk_room = size_t(1) << 20;
+
+// The plan for the part on up to threads threads: one where there is one
+// CPU, one chunk, or no model that fits this C library; a part that starts
+// after the first line still jumps there by the model where it fits.
+Plan plan(const chain::Part &part, int threads);
+
+} // namespace doubling_chain::make
