@@ -24,6 +24,13 @@ namespace
 constexpr uint64_t no_place = UINT64_MAX;
 
 struct Search {
+	Search(const Sweep &sweep, const unsigned *weights, int count,
+	       base::Progress &progress)
+	    : sweep(sweep), pieces(sweep.pieces()), weights(weights),
+	      count(count), progress(progress)
+	{
+	}
+
 	Sweep sweep;
 	uint32_t pieces;
 	const unsigned *weights;
@@ -130,7 +137,9 @@ propose(Search &s, uint32_t seed)
 	take_drawn(s, seed, library_draws(seed, s.weights, s.count));
 }
 
-void
+// Kept out of line: inlined into the pool's std::function, its scan
+// compiles to an instruction more a seed.
+__attribute__((noinline)) void
 search_model(Search &s, bool alone)
 {
 	// Not a vector: zeroing it would cost more than a short search.
@@ -170,7 +179,7 @@ seed_of(const Sweep &sweep, const unsigned *weights, int count,
         const base::Settings &settings)
 {
 	base::Progress progress(settings.progress);
-	Search s{sweep, sweep.pieces(), weights, count, progress};
+	Search s(sweep, weights, count, progress);
 	bool model = draws::search_model_fits();
 	base::run(
 	    model ? base::threads_for(settings.threads) : 1,
