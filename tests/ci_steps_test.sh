@@ -61,15 +61,22 @@ says ".ci/run: two: done in" ".ci/run: one: FAILED; its log:" in-one
 
 case="a step still running at the end"
 ci 'in_background one "sleep 60 & echo \$! >\"\$1\"; wait" "$1"
-	while [ ! -s "$1" ]; do sleep 0.05; done' "$scratch/pid"
-[ $status -eq 0 ] || fail "$case: status $status"
-pid=$(cat "$scratch/pid")
-# Gone, or a zombie not yet reaped, within 5 s.
-for ((i = 0; i < 100; i++)); do
-	state=$(cut -d ' ' -f 3 "/proc/$pid/stat" 2>/dev/null) || break
-	[ "$state" != Z ] || break
-	sleep 0.05
-done
-[ $i -lt 100 ] || { kill "$pid"; fail "$case: the step's sleep $pid still runs"; }
+	for ((i = 0; i < 200; i++)); do
+		[ ! -s "$1" ] || exit 0
+		sleep 0.05
+	done
+	exit 1' "$scratch/pid"
+if [ $status -ne 0 ]; then
+	fail "$case: the step started no sleep within 10 s"
+else
+	pid=$(cat "$scratch/pid")
+	# Gone, or a zombie not yet reaped, within 5 s.
+	for ((i = 0; i < 100; i++)); do
+		state=$(cut -d ' ' -f 3 "/proc/$pid/stat" 2>/dev/null) || break
+		[ "$state" != Z ] || break
+		sleep 0.05
+	done
+	[ $i -lt 100 ] || { kill "$pid"; fail "$case: the step's sleep $pid still runs"; }
+fi
 
 [ $failures -eq 0 ] || exit 1
