@@ -100,7 +100,10 @@ TEST(Seed, RejectsFirstLinesNoRunWrote)
 	    {"cut in a leading zero", first(3) + "v1 v9 0", 1,
 	     "line 4 differs from" + every},
 	    // What cannot tell a second.
-	    {"empty", "", 2, not_list},
+	    // The empty graph is every second's alike.
+	    {"empty", "", 2,
+	     "it is empty, the doubling chain on 0 or 1 vertex that every "
+	     "second writes: it holds no line to tell a second by"},
 	    unreadable({"binary", binary, 2, not_list}),
 	    unreadable({"numbers without v",
 	                "1 2 79\n1 3 230\n1 5 432\n2 3 673\n", 2, not_list}),

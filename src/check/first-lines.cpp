@@ -95,7 +95,7 @@ count_lines(Input &in, long long limit)
 } // namespace
 
 void
-first_block(Input &in, Known known)
+first_block(Input &in, Known known, long long first)
 {
 	size_t len = in.ready(chain::block);
 	const char *p = in.at();
@@ -103,11 +103,23 @@ first_block(Input &in, Known known)
 	Edge e;
 	const char *q = p;
 	Shape shape = chain::parse(q, p + len, e);
+	// A line cut off by the end of the block, not of the input, is far
+	// too long to be an edge.
+	if (shape == Shape::cut && !in.ended())
+		shape = Shape::bad;
 	if (shape == Shape::bad && p + len - q >= 2 && q[0] == '\r' &&
 	    q[1] == '\n')
 		fail(2, Kind::not_an_edge_list, 0,
 		     "not a doubling-chain edge list: its first line ends "
 		     "in a carriage return, as in a copy made for Windows");
+	// A part starts with its first source's first line; one whose first
+	// line is no edge line at all is no edge list, as a whole graph is
+	// not. An edge line of another place is a line that differs.
+	if (known == Known::part && shape == Shape::bad)
+		fail(2, Kind::not_an_edge_list, 0,
+		     "not a doubling-chain edge list: it does not start with "
+		     "\"v%lld v%lld <weight>\"",
+		     first, first + 1);
 	if (known == Known::part)
 		return;
 	bool starts = len >= 7 ? std::memcmp(p, "v1 v2 ", 6) == 0 &&
@@ -131,7 +143,13 @@ first_block(Input &in, Known known)
 int
 first_weights(Input &in, unsigned *weights)
 {
-	first_block(in, Known::nothing);
+	// Every second writes the empty graph alike.
+	if (in.ready(1) == 0)
+		fail(2, Kind::unreadable, 0,
+		     "it is empty, the doubling chain on 0 or 1 vertex that "
+		     "every second writes: it holds no line to tell a second "
+		     "by");
+	first_block(in, Known::nothing, 1);
 	const char *p = in.at(), *stop = p + in.ready(chain::block);
 	Order order;
 	const char *line = p; // where the last line read starts

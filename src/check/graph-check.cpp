@@ -103,7 +103,7 @@ check_whole(const Run &r, int n)
 	if (n >= 0) {
 		if (n < 2 && in.ready(1) == 0)
 			return n;
-		first_block(in, Known::count);
+		first_block(in, Known::count, 1);
 	}
 	// The model's fit costs about a million instructions, once: more
 	// than the model saves on a file too small to be cut into ranges.
@@ -133,7 +133,7 @@ check_part(const Run &r, const chain::Part &p)
 	long long first = chain::lines_before(p.n, p.first),
 	          last = chain::lines_before(p.n, p.last);
 	if (in.ready(1) > 0)
-		first_block(in, Known::part);
+		first_block(in, Known::part, p.first);
 	if (!draws::model_fits()) {
 		part_by_line(in, r.seed, p, first,
 		             draws::library_at(r.seed, uint64_t(first)));

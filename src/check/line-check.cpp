@@ -54,6 +54,7 @@ template <class Draw> class Check
 	// matched.
 	void resume(long long count, long long x)
 	{
+		say.count = count;
 		order = chain::order_after(count, x);
 		if (x > 0) {
 			long long i;
@@ -101,7 +102,7 @@ template <class Draw> class Check
 	int at_end(Next want);
 	bool try_line(Next kind, Candidate &c, size_t have, unsigned wt,
 	              Next want);
-	void leave(Next want, const std::string &held, unsigned wt);
+	void leave(Next want, std::string_view held, unsigned wt);
 	[[noreturn]] void mismatch(Next want, size_t have);
 	bool certain() const;
 	void certain_steps();
@@ -135,6 +136,7 @@ template <class Draw>
 int
 Check<Draw>::finish(int n)
 {
+	say.count = n;
 	emit_to(n, int(order.i + 1), 0, n);
 	if (in.ready(1) > 0)
 		end_with(say.goes_on(runs.line, n));
@@ -186,7 +188,7 @@ Check<Draw>::try_line(Next kind, Candidate &c, size_t have, unsigned wt,
 	if (have < c.len || !chain::same_line(in.at(), c.text, c.len))
 		return false;
 	if (tracking && want != kind)
-		leave(want, quoted(c.line()), wt);
+		leave(want, c.line(), wt);
 	if (kind == Next::step)
 		order.step();
 	else
@@ -200,7 +202,7 @@ Check<Draw>::try_line(Next kind, Candidate &c, size_t have, unsigned wt,
 // one: held is what it holds there.
 template <class Draw>
 void
-Check<Draw>::leave(Next want, const std::string &held, unsigned wt)
+Check<Draw>::leave(Next want, std::string_view held, unsigned wt)
 {
 	tracking = false;
 	if (want == Next::end) {
@@ -210,7 +212,8 @@ Check<Draw>::leave(Next want, const std::string &held, unsigned wt)
 	Edge e = chain::head_of(order, want);
 	verdict = say.differs(
 	    runs.line + 1, held,
-	    quoted(base::formatted("v%lld v%lld %u", e.src, e.dst, wt)));
+	    quoted(base::formatted("v%lld v%lld %u", e.src, e.dst, wt)),
+	    order.i + 1);
 }
 
 // The input's next line is neither line the order allows, or the input
@@ -224,14 +227,18 @@ Check<Draw>::mismatch(Next want, size_t have)
 		return in.ended() && have < c.len &&
 		       std::memcmp(p, c.text, have) == 0;
 	};
-	std::string held = quoted({p, have});
+	std::string_view held(p, have);
+	// A line that starts a source past the next one hints at parts
+	// joined out of order, where the count allows that source.
+	say.count = tracking ? listed : order.hi;
 	if (tracking) {
 		if (want == Next::end)
 			end_with(say.goes_on(runs.line, listed));
 		const Candidate &c = want == Next::step ? step : move;
 		if (starts(c))
 			end_with(say.cut_in(runs.line + 1));
-		end_with(say.differs(runs.line + 1, held, quoted(c.line())));
+		end_with(say.differs(runs.line + 1, held, quoted(c.line()),
+		                     order.i + 1));
 	}
 	if (starts(step) || starts(move))
 		end_with(say.cut_in(runs.line + 1));
@@ -242,7 +249,7 @@ Check<Draw>::mismatch(Next want, size_t have)
 	        ? quoted(step.line()) + " or " + quoted(move.line())
 	    : step.len ? quoted(step.line())
 	               : quoted(move.line());
-	end_with(say.differs(runs.line + 1, held, graph));
+	end_with(say.differs(runs.line + 1, held, graph, order.i + 1));
 }
 
 // The steps of source i that every count still allowed has are certain,

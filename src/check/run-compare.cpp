@@ -11,13 +11,21 @@ namespace doubling_chain::check
 namespace
 {
 
-// Whether the line at p, which the run made, is the first of its source:
-// the lines before it end a source's.
-bool
-moves(const char *p)
+// The line at p, which the run made.
+chain::Edge
+edge_at(const char *p)
 {
 	chain::Edge e;
 	chain::parse(p, p + chain::longest_line, e);
+	return e;
+}
+
+// Whether it is the first of its source: the lines before it end a
+// source's.
+bool
+moves(const char *p)
+{
+	chain::Edge e = edge_at(p);
 	return e.dst == e.src + 1;
 }
 
@@ -46,8 +54,9 @@ RunCompare::parted(const char *want, size_t len, const Verdicts &say)
 	// The line the run has there ends within the longest line.
 	const char *end =
 	    (const char *)std::memchr(want + start, '\n', chain::longest_line);
-	return say.differs(line + 1, quoted(tail + std::string(in.at(), held)),
-	                   quoted(tail + std::string(want + start, end)));
+	std::string graph = tail + std::string(want + start, end);
+	return say.differs(line + 1, tail + std::string(in.at(), held),
+	                   quoted(graph), edge_at(graph.c_str()).src);
 }
 
 } // namespace doubling_chain::check

@@ -3,6 +3,7 @@
 #include "base/names.h"
 #include "base/text.h"
 #include "chain/lines.h"
+#include "chain/order.h"
 
 #include <algorithm>
 
@@ -14,14 +15,38 @@ using base::formatted;
 using base::Kind;
 using base::vertices;
 
+namespace
+{
+
+// Where held is the first line of a source past source, within the count,
+// the hint that parts may have been joined out of order; else "".
+std::string
+joined_hint(std::string_view held, long long source, long long count)
+{
+	std::string line(held.substr(0, held.find('\n')));
+	line += '\n';
+	const char *p = line.data();
+	chain::Edge e;
+	if (chain::parse(p, p + line.size(), e) != chain::Shape::edge ||
+	    e.dst != e.src + 1 || e.src <= source || e.dst > count ||
+	    e.weight > 999)
+		return "";
+	return formatted("; it starts source %lld, as a later part does: "
+	                 "were the parts joined out of order?",
+	                 e.src);
+}
+
+} // namespace
+
 Failure
-Verdicts::differs(long long line, const std::string &held,
-                  const std::string &graph) const
+Verdicts::differs(long long line, std::string_view held,
+                  const std::string &graph, long long source) const
 {
 	return {1, Kind::differs, line,
 	        formatted("line %lld differs from %s: it holds %s where the "
-	                  "graph has %s",
-	                  line, of.c_str(), held.c_str(), graph.c_str())};
+	                  "graph has %s%s",
+	                  line, of.c_str(), quoted(held).c_str(), graph.c_str(),
+	                  joined_hint(held, source, count).c_str())};
 }
 
 Failure
@@ -65,7 +90,7 @@ of_part(unsigned seed, int n, int k, int p)
 {
 	return {formatted("part %d/%d of the graph of second %u on %s", k, p,
 	                  seed, vertices(n).c_str()),
-	        true};
+	        true, n};
 }
 
 Failure

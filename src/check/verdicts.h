@@ -4,6 +4,7 @@
 
 #include "base/failure.h"
 
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,14 @@ struct Verdicts {
 	// A part's end is its own, "the end of part k/p of ... on N
 	// vertices", where a whole graph's names the count it ends.
 	bool part = false;
+	// The count, or the largest the lines so far allow.
+	long long count = INT_MAX;
 
-	base::Failure differs(long long line, const std::string &held,
-	                      const std::string &graph) const;
+	// The input holds held where the graph has graph, quoted, a line of
+	// source; where held is the first line of a later source, as where
+	// parts were joined out of order, the verdict says so.
+	base::Failure differs(long long line, std::string_view held,
+	                      const std::string &graph, long long source) const;
 	base::Failure goes_on(long long line, long long count) const;
 	// At a source's end, where a part of a graph may end, with the
 	// hint that a part is checked as one.

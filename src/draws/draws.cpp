@@ -1,5 +1,7 @@
 #include "draws/draws.h"
 
+#include <vector>
+
 namespace doubling_chain::draws
 {
 
@@ -45,7 +47,8 @@ streams_fit()
 {
 #if DOUBLING_CHAIN_SEED_MODEL
 	const uint64_t places[] = {0, 1, 30, 31, 33, 34, 310, 1000};
-	uint32_t run[1040];
+	// Not on the stack, which may be a few kilobytes in all.
+	std::vector<uint32_t> run(1040);
 	for (uint32_t seed : turns) {
 		std::srand(seed);
 		for (uint32_t &v : run)

@@ -8,22 +8,39 @@
 namespace doubling_chain::lists
 {
 
+namespace
+{
+
+[[noreturn]] void
+unreadable()
+{
+	base::fail(2, base::Kind::unreadable, 0, "%s", std::strerror(errno));
+}
+
+} // namespace
+
 ListReader::Got
 ListReader::next(std::string_view &text)
 {
-	line.clear();
-	bool long_line = false;
 	int c;
+	// The rest of a line too long, read past only once another line is
+	// asked for: a list found to be none is read no further.
+	while (long_line && (c = getc_unlocked(f)) != EOF && c != '\n')
+		;
+	if (long_line && c == EOF && std::ferror(f))
+		unreadable();
+	long_line = false;
+	line.clear();
 	while ((c = getc_unlocked(f)) != EOF && c != '\n') {
-		if (line.size() < longest_line)
-			line += char(c);
-		else
+		if (line.size() == longest_line) {
 			long_line = true;
+			break;
+		}
+		line += char(c);
 	}
 	if (c == EOF && std::ferror(f))
-		base::fail(2, base::Kind::unreadable, 0, "%s",
-		           std::strerror(errno));
-	if (c == EOF && line.empty() && !long_line)
+		unreadable();
+	if (c == EOF && line.empty())
 		return Got::end;
 	at++;
 	text = line;

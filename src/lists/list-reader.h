@@ -28,7 +28,8 @@ class ListReader
 	// The next line, without its line feed nor one carriage return
 	// before it, as a list written on Windows has: into text, valid
 	// until the next call; of a line too long, its first longest_line
-	// bytes. Fails, status 2, with the reason where a read does.
+	// bytes, the rest read past at the next call. Fails, status 2, with
+	// the reason where a read does.
 	Got next(std::string_view &text);
 
 	// The number of the line last got, from 1.
@@ -41,6 +42,7 @@ class ListReader
 	FILE *f;
 	std::string line;
 	long long at = 0;
+	bool long_line = false; // the last line was too long
 };
 
 } // namespace doubling_chain::lists
