@@ -46,7 +46,8 @@ Verdicts::differs(long long line, std::string_view held,
 	        formatted("line %lld differs from %s: it holds %s where the "
 	                  "graph has %s%s",
 	                  line, of.c_str(), quoted(held).c_str(), graph.c_str(),
-	                  joined_hint(held, source, count).c_str())};
+	                  line > 1 ? joined_hint(held, source, count).c_str()
+	                           : "")};
 }
 
 Failure

@@ -22,8 +22,9 @@ struct Verdicts {
 	long long count = INT_MAX;
 
 	// The input holds held where the graph has graph, quoted, a line of
-	// source; where held is the first line of a later source, as where
-	// parts were joined out of order, the verdict says so.
+	// source; where held is the first line of a later source after the
+	// first line, as where parts were joined out of order, the verdict
+	// says so.
 	base::Failure differs(long long line, std::string_view held,
 	                      const std::string &graph, long long source) const;
 	base::Failure goes_on(long long line, long long count) const;
