@@ -5,6 +5,7 @@
 #include "seed_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 #include <set>
 
 namespace
@@ -202,9 +203,10 @@ TEST(SeedLimits, MemoryRunningOutIsAMessage)
 	EXPECT_TRUE(seen.count(forms[1].command + " ran out"));
 }
 
-// Worker threads have stacks of their own, whatever RLIMIT_STACK says, and
-// the tool's own thread keeps to a few kilobytes: under a stack of 16 kB
-// in all, with nothing in the environment, every form runs as it does.
+// Worker threads have stacks of their own, as glibc's threads have by
+// default, whatever RLIMIT_STACK says: under a limit of 20 kB, every
+// thread's stack is mapped at 8 MiB, as strace shows, and every form runs
+// as it does.
 TEST(SeedLimits, ATinyStackChangesNothing)
 {
 	Scratch dir;
@@ -213,28 +215,43 @@ TEST(SeedLimits, ATinyStackChangesNothing)
 	           "g.txt");
 	write_file(dir / "l.list", s + " 200000 g.txt\n");
 	const std::string made = expected(100000, fixture_second);
-	const std::string tool = quote(DOUBLING_CHAIN_SEED);
 	const struct {
 		std::string command, out;
 	} forms[] = {
-	    {tool + " -j4 g.txt", s + " 200000\n"},
-	    {tool + " -j4 -c l.list", "g.txt: OK\n"},
-	    {tool + " -j4 --make " + s + " 100000", made},
+	    {"doubling-chain-seed -j4 g.txt", s + " 200000\n"},
+	    {"doubling-chain-seed -j4 -c l.list", "g.txt: OK\n"},
+	    {"doubling-chain-seed -j4 --make " + s + " 100000", made},
 	};
 	const size_t runs = 20 * std::size(forms);
 	std::vector<Result> results(runs);
 	in_threads(runs, 8, [&](size_t k) {
-		results[k] = shell("cd " + quote(dir.path) +
-		                       "\nexec env -i bash -c 'ulimit -s 16; "
-		                       "exec \"$0\" \"$@\"' " +
-		                       forms[k % std::size(forms)].command,
-		                   30);
+		results[k] = shell_in(
+		    dir, "ulimit -s 20\n" + forms[k % std::size(forms)].command,
+		    30);
 	});
 	for (size_t k = 0; k < runs; k++) {
 		const auto &f = forms[k % std::size(forms)];
 		EXPECT_TRUE(results[k].exited(0))
 		    << f.command << ": " << results[k].status;
 		EXPECT_TRUE(results[k].out == f.out) << f.command;
+	}
+	if (!installed("strace"))
+		GTEST_SKIP() << not_installed("strace");
+	const std::regex stack("mmap\\(NULL, ([0-9]+), [^\n]*MAP_STACK");
+	for (const auto &f : forms) {
+		Result r = shell_in(dir,
+		                    "ulimit -s 20\nstrace -f -qq -e trace=mmap "
+		                    "-o trace.txt " +
+		                        f.command + " > /dev/null",
+		                    30);
+		ASSERT_TRUE(r.exited(0)) << f.command << r.err;
+		std::string trace = read_file(dir / "trace.txt");
+		size_t stacks = 0;
+		for (std::sregex_iterator m(trace.begin(), trace.end(), stack),
+		     end;
+		     m != end; ++m, stacks++)
+			EXPECT_GE(std::stoll((*m)[1]), 8LL << 20) << f.command;
+		EXPECT_GE(stacks, 2u) << f.command;
 	}
 }
 

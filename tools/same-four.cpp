@@ -3,6 +3,7 @@
 // prints them. The seed tool's tests use such a pair: the search must
 // answer the earlier of the two in its order, however its threads run.
 // The model proposes; the C library's own srand and rand confirm.
+#include "chain/lines.h"
 #include "draws/model.h"
 
 #include <algorithm>
@@ -22,10 +23,10 @@ same_four(uint32_t a, uint32_t b)
 	unsigned wa[4], wb[4];
 	std::srand(a);
 	for (unsigned &w : wa)
-		w = unsigned(std::rand()) % 999 + 1;
+		w = chain::weight(std::rand());
 	std::srand(b);
 	for (unsigned &w : wb)
-		w = unsigned(std::rand()) % 999 + 1;
+		w = chain::weight(std::rand());
 	return std::equal(wa, wa + 4, wb);
 }
 
@@ -43,7 +44,9 @@ main(int argc, char *argv[])
 		for (uint32_t t = 0; t < block; t++) {
 			uint32_t seed = top - t;
 			uint32_t second = draws::output(seed, 1);
-			keyed[t] = {out[t] % 999 * 1000 + second % 999, seed};
+			keyed[t] = {chain::weight(int(out[t])) * 1000 +
+			                chain::weight(int(second)),
+			            seed};
 		}
 		std::sort(keyed.begin(), keyed.end());
 		for (uint32_t t = 1; t < block; t++) {

@@ -11,6 +11,7 @@
 #include "check/file-compare.h"
 #include "check/first-lines.h"
 #include "check/line-check.h"
+#include "check/run-compare.h"
 #include "draws/draws.h"
 
 #include <algorithm>
@@ -64,16 +65,11 @@ holds_lines(Input &in, int n, int first, int last, Draw draw)
 {
 	std::unique_ptr<char[]> room(new char[chain::emit_room]);
 	chain::Lines lines(first, 0);
+	RunCompare runs{in, 0, {}};
 	bool same = chain::emit(
 	    n, first, 0, last, lines, draw,
-	    [&in](const char *want, size_t len) {
-		    // memcmp is many times faster than a search for where the
-		    // difference is, which only a failure needs.
-		    if (in.ready(len) < len ||
-		        std::memcmp(in.at(), want, len) != 0)
-			    return false;
-		    in.skip(len);
-		    return true;
+	    [&runs](const char *want, size_t len) {
+		    return runs.same_bytes(want, len);
 	    },
 	    room.get());
 	return same && in.ready(1) == 0;

@@ -93,9 +93,9 @@ template <class Draw> class Check
 		throw listed >= 0 && !tracking ? verdict : f;
 	}
 
-	// Runs the writer's blocks of the count's lines from source first,
-	// step k, to last, not included, through compare().
-	void emit_to(int n, int first, int k, int last);
+	// Compares the writer's blocks of the count's lines from source
+	// first, step k, to last, not included; then the input must end.
+	void compare_to_end(int n, int first, int k, int last);
 
 	bool compare(const char *want, size_t len, long long made_lines = -1);
 	int finish(int n);
@@ -121,13 +121,19 @@ Check<Draw>::compare(const char *want, size_t len, long long made_lines)
 
 template <class Draw>
 void
-Check<Draw>::emit_to(int n, int first, int k, int last)
+Check<Draw>::compare_to_end(int n, int first, int k, int last)
 {
-	room.reset(new char[chain::emit_room]);
-	chain::emit(
-	    n, first, k, last, lines, std::ref(draw),
-	    [this](const char *w, size_t len) { return compare(w, len); },
-	    room.get());
+	if (first < last) {
+		room.reset(new char[chain::emit_room]);
+		chain::emit(
+		    n, first, k, last, lines, std::ref(draw),
+		    [this](const char *w, size_t len) {
+			    return compare(w, len);
+		    },
+		    room.get());
+	}
+	if (in.ready(1) > 0)
+		end_with(say.goes_on(runs.line, n));
 }
 
 // The lines so far leave one count, n, and source i has made all its
@@ -137,9 +143,7 @@ int
 Check<Draw>::finish(int n)
 {
 	say.count = n;
-	emit_to(n, int(order.i + 1), 0, n);
-	if (in.ready(1) > 0)
-		end_with(say.goes_on(runs.line, n));
+	compare_to_end(n, int(order.i + 1), 0, n);
 	if (listed >= 0 && !tracking)
 		throw other_count(seed, n, listed);
 	return n;
@@ -319,10 +323,7 @@ Check<Draw>::run_part(const Part &p, long long x)
 		chain::line_at(p.n, x, &i, &k);
 	runs.line = x - first;
 	lines = chain::Lines(i, k);
-	if (i < p.last)
-		emit_to(p.n, int(i), k, p.last);
-	if (in.ready(1) > 0)
-		end_with(say.goes_on(runs.line, p.n));
+	compare_to_end(p.n, int(i), k, p.last);
 }
 
 } // namespace

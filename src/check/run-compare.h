@@ -20,6 +20,19 @@ struct RunCompare {
 	// matched, for a message.
 	std::string tail;
 
+	// Whether the bytes want[0..len) are what the input holds where it
+	// stands, nothing counted; moves past them if they are. memcmp is
+	// many times faster than a search for where they differ, which only
+	// a failure needs.
+	__attribute__((always_inline)) bool same_bytes(const char *want,
+	                                               size_t len)
+	{
+		if (in.ready(len) < len || std::memcmp(in.at(), want, len) != 0)
+			return false;
+		in.skip(len);
+		return true;
+	}
+
 	// Whether the run want[0..len), made_lines lines when that is known,
 	// is what the input holds where it stands; moves past it if it is. A
 	// run may end within a line, whose rest then follows it in memory.
@@ -28,7 +41,7 @@ struct RunCompare {
 	{
 		if (len == 0) // the writer's last block may be empty
 			return true;
-		if (in.ready(len) < len || std::memcmp(in.at(), want, len) != 0)
+		if (!same_bytes(want, len))
 			return false;
 		line +=
 		    made_lines >= 0 ? made_lines : chain::lines_in(want, len);
@@ -42,7 +55,6 @@ struct RunCompare {
 			else
 				tail.append(want, len);
 		}
-		in.skip(len);
 		return true;
 	}
 
