@@ -11,6 +11,7 @@ SEED = os.path.join(BUILD, "doubling-chain-seed")
 RSS = os.path.join(BUILD, "bench", "bench-rss")
 SRAND = os.path.join(BUILD, "bench", "bench-srand")
 OTHER_RAND = os.path.join(BUILD, "bench", "libbench-other-rand.so")
+LATE_RAND = os.path.join(BUILD, "bench", "libbench-late-rand.so")
 # floor:  the same loop and rand() draws as doubling-chain, writing nothing
 # printf: the same output written with one printf call per line
 PROGS = {

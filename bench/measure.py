@@ -7,11 +7,11 @@ import subprocess
 import time
 from functools import partial
 
-from common import (BIG, COUNTS, GEN, INSTR_N, LARGEST, MAKE_ONE_N, OTHER_RAND,
+from common import (BIG, COUNTS, GEN, INSTR_N, LARGEST, LATE_RAND, MAKE_ONE_N, OTHER_RAND,
                     PROGS, SEARCH_LIMIT_S, SEARCH_SEEDS, SECOND, SEED, SRAND, WALL_NS, checked,
                     cpus, die, lines, one_cpu, say)
 from graphs import altered, fixed_graph, generated, line_read
-from probes import (instructions, peak_rss, piped, reads, size, threads, timed,
+from probes import (held_rss, instructions, peak_rss, piped, reads, size, threads, timed,
                     timed_ok, writes)
 
 CONSUMERS = {
@@ -95,7 +95,17 @@ def range_counts(tmp):
     with open(broken, "wb") as f:
         f.write(text[:at] + b"x" + text[at + 1:])
     os.utime(broken, (SECOND + 3, SECOND + 3))
+    # Cut after a step that is not its source's last: its last line names
+    # no count, so it is read line by line, in one thread, not compared in
+    # ranges with the graph on the count its destination might be.
+    at = text.find(b"\nv68944 v68946 ") + 1
+    cut = os.path.join(tmp, "cut.txt")
+    with open(cut, "wb") as f:
+        f.write(text[:text.find(b"\n", at) + 1])
+    os.utime(cut, (SECOND + 3, SECOND + 3))
     return {
+        "cut_preads": reads([SEED, "-j4", cut], "pread64", status=1),
+        "cut_threads": threads([SEED, "-j4", cut], status=1),
         "range_reads": reads([SEED, "-j4", big], "read"),
         "range_preads": reads([SEED, "-j4", big], "pread64"),
         "small_reads": reads([SEED, "-j4", small], "read"),
@@ -128,6 +138,10 @@ def thread_counts(tmp):
         "make_full_instr": instructions(make("-j4", n=str(LARGEST)), out="/dev/full",
                                         status=2, limit=SEARCH_LIMIT_S),
         "make_rss_four": peak_rss(make("-j4", n="2000000"), cpus=c[:4])[1],
+        # Ahead of a reader held up, each thread fills its three slots,
+        # where one thread makes a block at a time.
+        "make_rss_held": held_rss(make("-j4", n="2000000"), 1.5, cpus=c[:4]),
+        "make_rss_held_one": held_rss(make("-j1", n="2000000"), 1.5, cpus=c[:4]),
         "make_rss_many": peak_rss(make("-j", "1024", n="2000000"), cpus=c[:4])[1],
     }
     return s
@@ -206,6 +220,18 @@ def search_counts(tmp):
         if f.readline() == g.readline():
             die(f"{OTHER_RAND} was not preloaded: the graph has glibc's weights")
     s["library_instr"] = instructions([SEED, other], env=env, limit=SEARCH_LIMIT_S)
+
+    # With glibc's rand() but for its value at place 1000, the model still
+    # draws the first values that the search compares, though its streams
+    # do not fit: the model searches, on every CPU, a graph of 100 days
+    # ago.
+    say("doubling-chain-seed: threads of the search with a rand() whose value at place "
+        "1000 is flipped, held to two CPUs")
+    env = dict(os.environ, LD_LIBRARY_PATH=os.path.dirname(LATE_RAND),
+               LD_PRELOAD=os.path.basename(LATE_RAND))
+    late = fixed_graph(tmp, "late.txt", 1000, env, mtime=SECOND + 100 * 86400)
+    s["late_threads"] = (threads(["taskset", "-c", f"{c[0]},{c[1]}", SEED, late], env=env)
+                         if len(c) >= 2 else None)
     return s
 
 

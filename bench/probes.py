@@ -45,12 +45,13 @@ def instructions(cmd, env=None, limit=None, cpu=None, pipe_from=None, stdin=None
     return int(m.group(1))
 
 
-def calls(strace, name, cmd, status=0):
+def calls(strace, name, cmd, status=0, env=None):
     """The counts in the rows of the calls matching the pattern name in the
     table that strace (a command and its options) prints of one run of cmd
     into /dev/null, which ends with the status given, and all it said."""
     cmd = strace + cmd
-    r = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    r = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                       env=env)
     if r.returncode != status:
         die(f"{' '.join(cmd)} gave status {r.returncode}, not {status}")
     rows = re.finditer(rf"{STRACE_ROW}{name}$", r.stderr, re.M)
@@ -68,9 +69,10 @@ def writes(cmd):
     die(f"cannot read the write count in strace's output:\n{said}")
 
 
-def threads(cmd):
+def threads(cmd, status=0, env=None):
     """Threads that one run of cmd starts, as strace -f counts its clone calls."""
-    return sum(calls(["strace", "-f", "-c", "-e", "trace=clone,clone3"], "clone3?", cmd)[0])
+    return sum(calls(["strace", "-f", "-c", "-e", "trace=clone,clone3"], "clone3?", cmd,
+                     status, env)[0])
 
 
 def reads(cmd, call, status=0):
@@ -92,6 +94,21 @@ def peak_rss(cmd, cpus=None):
     if r.returncode != 0 or not re.fullmatch(r"\d+\n", r.stderr):
         die(f"{' '.join(cmd)} failed (status {r.returncode}): {r.stderr.strip()}")
     return t, int(r.stderr)
+
+
+def held_rss(cmd, delay, cpus=None):
+    """Peak RSS (KiB) of one run of cmd into a pipe whose reader waits delay
+    seconds before it reads it all, held to the CPUs given, if any."""
+    reader = subprocess.Popen(["sh", "-c", f"sleep {delay}; cat > /dev/null"],
+                              stdin=subprocess.PIPE)
+    held = (lambda: os.sched_setaffinity(0, cpus)) if cpus else None
+    r = subprocess.run([RSS] + cmd, stdout=reader.stdin, stderr=subprocess.PIPE, text=True,
+                       preexec_fn=held)
+    reader.stdin.close()
+    reader.wait()
+    if r.returncode != 0 or not re.fullmatch(r"\d+\n", r.stderr):
+        die(f"{' '.join(cmd)} failed (status {r.returncode}): {r.stderr.strip()}")
+    return int(r.stderr)
 
 
 def piped(prog, n, consumer):

@@ -74,6 +74,11 @@ TARGETS = [
     # theirs no more.
     ("doubling-chain-seed, check of n = 100000 with a line of x at 5 MiB, -j4: pread calls",
      lambda m: m["seed"]["broken_preads"], "<=", 250, "{}", True),
+    # A file whose last line names no count is checked line by line.
+    ("doubling-chain-seed, search form of n = 100000 cut after a step, -j4: pread calls",
+     lambda m: m["seed"]["cut_preads"], "<=", 5, "{}", True),
+    ("doubling-chain-seed, search form of n = 100000 cut after a step, -j4: threads started",
+     lambda m: m["seed"]["cut_threads"], "<=", 4, "{}", True),
     ("doubling-chain-seed, check of a file in ranges held to one CPU: threads started",
      lambda m: m["seed"]["ranges_threads_one"], "==", 1, "{}", True),
     ("doubling-chain-seed -j1 --make: threads started",
@@ -87,6 +92,14 @@ TARGETS = [
     ("doubling-chain-seed --make, n = 2000000, held to four CPUs: peak RSS of -j 1024 / -j4",
      lambda m: m["seed"]["make_rss_many"] / m["seed"]["make_rss_four"], "<=", 1.05, "{:.3f}",
      True),
+    # Three slots a thread: four threads run twelve chunks of 1 MiB ahead.
+    ("doubling-chain-seed --make, n = 2000000, ahead of a reader held up 1.5 s: peak RSS of "
+     "-j4 beyond -j1, KiB",
+     lambda m: m["seed"]["make_rss_held"] - m["seed"]["make_rss_held_one"], ">=", 10240,
+     "{:.0f}", True),
+    ("doubling-chain-seed, a search with rand()'s value at place 1000 flipped, held to two "
+     "CPUs: threads started",
+     lambda m: m["seed"]["late_threads"], "==", 2, "{}", True),
     ("doubling-chain-seed, n = 1000000: check of the file on every CPU / write to /dev/null, "
      "wall, against 0.25 on 15 cores",
      lambda m: m["times"]["check"] / m["times"]["write"] / per_core(0.25, m["times"]["cores"], False),
