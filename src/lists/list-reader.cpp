@@ -22,7 +22,7 @@ unreadable()
 ListReader::Got
 ListReader::next(std::string_view &text)
 {
-	int c;
+	int c = 0;
 	// The rest of a line too long, read past only once another line is
 	// asked for: a list found to be none is read no further.
 	while (long_line && (c = getc_unlocked(f)) != EOF && c != '\n')
