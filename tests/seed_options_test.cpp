@@ -21,6 +21,8 @@ TEST(SeedOptions, AsUnixToolsTakeThem)
 	    "                           [LIST]...\n"
 	    "       doubling-chain-seed [-j JOBS] --make "
 	    "SECOND N [--part K/P]\n"
+	    "       doubling-chain-seed --split SECOND N P "
+	    "[PATTERN]\n"
 	    "       doubling-chain-seed --help | "
 	    "--version\n";
 	// By its name on PATH, as getopt's messages name it so.

@@ -53,6 +53,11 @@ TEST(SeedWrites, EveryFormSaysAFailedWrite)
 	    {"a part, --strict", {"-c", "--strict", dir / "part.list"}},
 	    {"--make, a part on one thread",
 	     {"-j1", "--make", "1797595200", "300000", "--part", "2/3"}},
+	    // A split that fails only at the last write, and one past a
+	    // block of 64 kB, that fails at its first.
+	    {"--split", {"--split", "1797595200", "1000", "10"}},
+	    {"--split past a block",
+	     {"--split", "1797595200", "100000", "100000"}},
 	    {"--version", {"--version"}},
 	    {"--help", {"--help"}},
 	    // The small graph fails only at the last write.

@@ -7,6 +7,7 @@
 #include "options.h"
 #include "output.h"
 #include "search-form.h"
+#include "split-form.h"
 #include "status-line.h"
 #include "tool.h"
 
@@ -37,6 +38,9 @@ run(int argc, char *argv[], Output &output, StatusLine &status)
 	switch (o.form) {
 	case Options::Form::make:
 		make_graph(tool, o.second, o.part);
+		return 0;
+	case Options::Form::split:
+		write_split(tool, o.split);
 		return 0;
 	case Options::Form::check:
 		worst = check_lists(tool, o.operands, o.check);

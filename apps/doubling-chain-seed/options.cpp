@@ -25,6 +25,7 @@ const char usage_text[] =
        doubling-chain-seed [-j JOBS] --check [--quiet | --status] [--strict]
                            [LIST]...
        doubling-chain-seed [-j JOBS] --make SECOND N [--part K/P]
+       doubling-chain-seed --split SECOND N P [PATTERN]
        doubling-chain-seed --help | --version
 )";
 
@@ -37,6 +38,8 @@ With --check, check each file of the lines "SECOND N [K/P] FILE" in
 LIST against the graph of that second and count, or that part of it.
 With --make, write the graph that doubling-chain N writes when it
 starts in SECOND, or with --part K/P the K-th of P parts of it.
+With --split, write the list of those P parts, each named by PATTERN
+with its number for %d, padded with zeros (default: part-%d.txt).
 
   -c, --check          check the files that LIST names
   -H, --with-filename  a line "SECOND N FILE" for one file too
@@ -47,6 +50,8 @@ starts in SECOND, or with --part K/P the K-th of P parts of it.
   -m, --make           make the graph of SECOND on N vertices again
       --part K/P       with --make, the lines of the K-th of P ranges of
                        sources
+      --split          list the P parts of the graph of SECOND on N
+                       vertices, each led by its sources and lines
   -j, --jobs JOBS      at most JOBS threads (default: one a CPU)
   -h, --help           show this help and exit
       --version        show the version and exit
@@ -71,15 +76,37 @@ usage(int status, Output &output)
 	std::exit(0);
 }
 
-// The operand as a plain decimal number up to most, or the usage error.
+// The operand as a plain decimal number from least to most, or the usage
+// error.
 uint64_t
-number(const char *what, const char *s, uint64_t most)
+number(const char *what, const char *s, uint64_t most, uint64_t least = 0)
 {
 	auto v = whole_number(s, most);
-	if (!v)
-		errx(2, "%s must be a whole number from 0 to %llu, not \"%s\"",
-		     what, (unsigned long long)most, escaped(s).c_str());
+	if (!v || *v < least)
+		errx(2,
+		     "%s must be a whole number from %llu to %llu, not \"%s\"",
+		     what, (unsigned long long)least, (unsigned long long)most,
+		     escaped(s).c_str());
 	return *v;
+}
+
+// --split's operands: SECOND, N, P and the pattern of the names.
+void
+split_operands(Options &o, const std::vector<const char *> &operands)
+{
+	if (operands.size() < 3)
+		errx(2, "--split needs SECOND, N and P");
+	if (operands.size() > 4)
+		errx(2, "extra operand \"%s\"", escaped(operands[4]).c_str());
+	Split &s = o.split;
+	s.second = unsigned(number("SECOND", operands[0], UINT32_MAX));
+	s.n = int(number("N", operands[1], INT_MAX));
+	s.p = int(number("P", operands[2], INT_MAX, 1));
+	if (operands.size() == 4) {
+		std::string wrong = take_pattern(operands[3], s);
+		if (!wrong.empty())
+			errx(2, "%s", wrong.c_str());
+	}
 }
 
 // --make's operands, and its part.
@@ -104,11 +131,12 @@ make_operands(Options &o, const std::vector<const char *> &operands,
 
 // What the options say before the form is known.
 struct Forms {
-	bool making = false, checking = false;
+	bool making = false, checking = false, splitting = false;
 	const char *part = nullptr;
 };
 
-enum { quiet = 1000, status, strict, version, part }; // no short forms
+// No short forms.
+enum { quiet = 1000, status, strict, version, part, split };
 
 const struct option options[] = {
     {"check", no_argument, nullptr, 'c'},
@@ -119,6 +147,7 @@ const struct option options[] = {
     {"status", no_argument, nullptr, status},
     {"strict", no_argument, nullptr, strict},
     {"make", no_argument, nullptr, 'm'},
+    {"split", no_argument, nullptr, split},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, version},
     {nullptr, 0, nullptr, 0},
@@ -160,6 +189,9 @@ take_option(int c, Options &o, Forms &g, Output &output)
 	case 'm':
 		g.making = true;
 		break;
+	case split:
+		g.splitting = true;
+		break;
 	case 'h':
 		usage(0, output);
 	case version:
@@ -173,12 +205,13 @@ take_option(int c, Options &o, Forms &g, Output &output)
 }
 
 // Whether a command line's element is an operand where an option could
-// start: after --make, a negative number is one, for SECOND or N to refuse.
+// start: after --make or --split, a negative number is one, for SECOND, N
+// or P to refuse.
 bool
 operand(const char *a, const Forms &g)
 {
 	return a[0] != '-' || a[1] == '\0' ||
-	       (g.making && a[1] >= '0' && a[1] <= '9');
+	       ((g.making || g.splitting) && a[1] >= '0' && a[1] <= '9');
 }
 
 // The operands, in order, with the options among them taken: getopt_long
@@ -218,6 +251,9 @@ parse_options(int argc, char *argv[], Output &output)
 	o.operands = read_command_line(argc, argv, o, g, output);
 	if (g.making && g.checking)
 		errx(2, "--make and --check cannot be used together");
+	if (g.splitting && (g.making || g.checking))
+		errx(2, "--split and --%s cannot be used together",
+		     g.making ? "make" : "check");
 	if ((o.check.quiet || o.check.status || o.check.strict) && !g.checking)
 		errx(2, "--%s is only for --check",
 		     o.check.quiet    ? "quiet"
@@ -225,6 +261,14 @@ parse_options(int argc, char *argv[], Output &output)
 		                      : "strict");
 	if (g.part && !g.making)
 		errx(2, "--part is only for --make");
+	if (g.splitting) {
+		if (o.jobs != 0 || o.with_filename)
+			errx(2, "-%s is not for --split",
+			     o.jobs != 0 ? "j" : "H");
+		o.form = Options::Form::split;
+		split_operands(o, o.operands);
+		return o;
+	}
 	if (g.making) {
 		o.form = Options::Form::make;
 		make_operands(o, o.operands, g.part);

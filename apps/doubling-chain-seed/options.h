@@ -6,6 +6,7 @@
 #include "chain/parts.h"
 #include "list-check.h"
 #include "output.h"
+#include "split-form.h"
 
 #include <vector>
 
@@ -13,13 +14,14 @@ namespace doubling_chain::seed_tool
 {
 
 struct Options {
-	enum class Form { tell, check, make } form = Form::tell;
+	enum class Form { tell, check, make, split } form = Form::tell;
 	bool with_filename = false; // -H: a line "SECOND N FILE" for one too
 	CheckOptions check;         // --quiet, --status and --strict
 	int jobs = 0;               // -j; 0: one a CPU
 	// --make's SECOND, and N and --part's K/P, as a part of the graph.
 	unsigned second = 0;
 	chain::Part part{0, 1, 1, 0, 0};
+	Split split; // --split's SECOND, N, P and PATTERN
 	// The files or the lists: "-", standard input, where none is given.
 	std::vector<const char *> operands;
 };
