@@ -16,6 +16,8 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <map>
 #include <regex>
 #include <unistd.h>
 
@@ -109,28 +111,63 @@ changes_with_clock(const Command &c)
 	       c.text.find("faketime") == std::string::npos;
 }
 
-// What a transcript needs beyond the programs and a shell; without it,
-// the transcript is not run.
+// What a transcript that mentions a word needs beyond the programs and a
+// shell: a probe that succeeds where it is there. Without it, the
+// transcript is not run, and the message says what is missing, with the
+// last line the probe wrote on standard error where that tells why.
 struct Need {
-	const char *mention, *probe, *package;
+	const char *mention, *probe, *missing;
+	bool why;
 };
 const Need needs[] = {
-    {"networkx", "/usr/bin/python3 -c 'import networkx'", "python3-networkx"},
-    {"igraph", "/usr/bin/python3 -c 'import igraph'", "python3-igraph"},
-    {"parallel ", "command -v parallel", "parallel"},
-    {"mpirun", "command -v mpirun", "openmpi-bin"},
+    {"networkx", "/usr/bin/python3 -c 'import networkx'",
+     "Debian package python3-networkx", false},
+    {"igraph", "/usr/bin/python3 -c 'import igraph'",
+     "Debian package python3-igraph", false},
+    {"parallel ", "command -v parallel", "Debian package parallel", false},
+    {"mpirun", "command -v mpirun", "Debian package openmpi-bin", false},
+    {"sbatch", "command -v sbatch", "Debian package slurm-wlm", false},
     // A cluster that answers, such as tools/local-slurm brings up.
-    {"sbatch", "sinfo >/dev/null 2>&1", "slurm-wlm, and a cluster"},
+    {"sbatch", "sinfo >/dev/null", "a Slurm cluster: sinfo failed", true},
 };
+
+// What is missing for the command, or "" where nothing is; each probe is
+// run once.
+std::string
+missing_for(const Command &c)
+{
+	static std::map<const Need *, std::string> found;
+	for (const Need &n : needs) {
+		if (c.text.find(n.mention) == std::string::npos)
+			continue;
+		if (!found.count(&n)) {
+			Result r = shell(n.probe);
+			std::vector<std::string> err = lines(r.err);
+			found[&n] =
+			    r.exited(0) ? ""
+			    : n.why && !err.empty()
+			        ? std::string(n.missing) + ": " + err.back()
+			        : n.missing;
+		}
+		if (!found[&n].empty())
+			return found[&n];
+	}
+	return "";
+}
 
 const std::regex edge("v[1-9][0-9]* v[1-9][0-9]* [1-9][0-9]?[0-9]?");
 
-// Runs the transcripts in order; returns what was not run, and why.
-std::string
+// What ran and what did not, and why, transcript by transcript.
+struct Runs {
+	std::vector<std::string> ran, not_run;
+};
+
+// Runs the transcripts in order.
+Runs
 run_all(const std::vector<Transcript> &all)
 {
 	Scratch dir;
-	std::string not_run;
+	Runs runs;
 	for (const Transcript &t : all) {
 		// Open MPI will not run as root, as CI does, unless told it
 		// may.
@@ -140,24 +177,21 @@ run_all(const std::vector<Transcript> &all)
 		                      "OMPI_ALLOW_RUN_AS_ROOT_CONFIRM=1\n"
 		                    : "");
 		std::vector<std::pair<std::string, bool>> want; // line, exact
-		const Need *missing = nullptr;
+		std::string missing;
 		for (const Command &c : t.commands) {
-			for (const Need &n : needs)
-				if (c.text.find(n.mention) !=
-				        std::string::npos &&
-				    !shell(n.probe).exited(0))
-					missing = &n;
+			if (missing.empty())
+				missing = missing_for(c);
 			script += c.text + "\n";
 			for (const std::string &l : c.shown)
 				want.emplace_back(
 				    l, !changes_with_clock(c) ||
 				           !std::regex_match(l, edge));
 		}
-		if (missing) {
-			not_run += " " + t.where + " (needs Debian package " +
-			           missing->package + ")";
+		if (!missing.empty()) {
+			runs.not_run.push_back(t.where + " needs " + missing);
 			continue;
 		}
+		runs.ran.push_back(t.where);
 		Result r = shell(script, 300);
 		EXPECT_TRUE(r.exited(0)) << t.where << ":\n" << script << r.err;
 		EXPECT_EQ(r.err, "") << t.where;
@@ -171,11 +205,21 @@ run_all(const std::vector<Transcript> &all)
 				    << t.where << ": " << got[k];
 		}
 	}
-	return not_run;
+	return runs;
 }
 
-// Where TRANSCRIPTS_MUST_RUN is set, as CI sets it once every engine is
-// there, a transcript not run fails the test.
+std::string
+listed(const std::vector<std::string> &v)
+{
+	std::string s;
+	for (const std::string &w : v)
+		s += (s.empty() ? "" : "; ") + w;
+	return s.empty() ? "none" : s;
+}
+
+// Says which transcripts ran. Where TRANSCRIPTS_MUST_RUN is set, as CI
+// sets it once every engine is there, a transcript not run fails the
+// test; elsewhere it skips it, saying what is missing.
 void
 check(const std::vector<Transcript> &all, size_t at_least)
 {
@@ -183,11 +227,14 @@ check(const std::vector<Transcript> &all, size_t at_least)
 		GTEST_SKIP() << not_installed("faketime")
 		             << ": the transcripts pin the clock with it";
 	ASSERT_GE(all.size(), at_least);
-	std::string not_run = run_all(all);
-	if (!not_run.empty() && getenv("TRANSCRIPTS_MUST_RUN"))
-		FAIL() << "not run:" << not_run;
-	if (!not_run.empty())
-		GTEST_SKIP() << "not run:" << not_run;
+	Runs runs = run_all(all);
+	std::cout << "ran: " << listed(runs.ran) << "\n";
+	if (runs.not_run.empty())
+		return;
+	std::string why = "not run: " + listed(runs.not_run);
+	if (getenv("TRANSCRIPTS_MUST_RUN"))
+		FAIL() << why;
+	GTEST_SKIP() << why;
 }
 
 TEST(Docs, ReadmeTranscriptsPrintWhatTheyShow)
@@ -207,6 +254,14 @@ TEST(Docs, SeedManualTranscriptsPrintWhatTheyShow)
 	if (!installed("man"))
 		GTEST_SKIP() << not_installed("man");
 	check(manual_transcripts(SEED_PAGE), 3);
+}
+
+// The recipes on the engines, each where its engine is there.
+TEST(Docs, PartsManualTranscriptsPrintWhatTheyShow)
+{
+	if (!installed("man"))
+		GTEST_SKIP() << not_installed("man");
+	check(manual_transcripts(PARTS_PAGE), 5);
 }
 
 } // namespace

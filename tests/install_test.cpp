@@ -36,11 +36,13 @@ TEST(Install, PutsProgramManualAndLicenceUnderThePrefix)
 	opt.args = {"--version"};
 	EXPECT_EQ(run(opt).out, "doubling-chain-seed " EXPECTED_VERSION "\n");
 
-	// The pages compressed, as Debian installs them.
-	for (std::string page : {GENERATOR_PAGE, SEED_PAGE}) {
+	// The pages compressed, as Debian installs them, each in the folder
+	// of its section.
+	for (std::string page : {GENERATOR_PAGE, SEED_PAGE, PARTS_PAGE}) {
 		std::string name = page.substr(page.rfind('/') + 1);
-		Result z = shell("zcat " + quote(prefix + "/share/man/man1/" +
-		                                 name + ".gz"));
+		Result z =
+		    shell("zcat " + quote(prefix + "/share/man/man" +
+		                          name.back() + "/" + name + ".gz"));
 		EXPECT_TRUE(z.exited(0)) << name << " " << z.err;
 		EXPECT_EQ(z.out, read_file(page)) << name;
 	}

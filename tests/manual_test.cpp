@@ -21,6 +21,7 @@ TEST(Manual, RendersWithoutWarningsWithinEightyColumns)
 	    {SEED_PAGE,
 	     {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "OUTPUT",
 	      "EXIT STATUS", "DIAGNOSTICS", "EXAMPLES"}},
+	    {PARTS_PAGE, {"NAME", "DESCRIPTION", "SEE ALSO"}},
 	};
 	for (auto &p : pages) {
 		Result r = shell(man_command(p.page, true));
