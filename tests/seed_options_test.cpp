@@ -1,7 +1,10 @@
 // doubling-chain-seed takes its options as Unix tools take them.
 #include "seed_fixtures.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <regex>
+#include <set>
 
 namespace
 {
@@ -92,6 +95,74 @@ TEST(SeedOptions, AsUnixToolsTakeThem)
 		}
 		EXPECT_EQ(r.err, c.err) << c.command;
 	}
+}
+
+// The options as a text names them, each a match of option with its long
+// name in the group long_at and its short form, if any, in short_at:
+// "-c --check", or "--quiet" alone; each once, sorted.
+std::vector<std::string>
+named(const std::string &text, const std::regex &option, int long_at = 2,
+      int short_at = 1)
+{
+	std::set<std::string> found;
+	for (std::sregex_iterator m(text.begin(), text.end(), option), end;
+	     m != end; ++m) {
+		const auto &brief = (*m)[short_at];
+		found.insert((brief.matched ? "-" + brief.str() + " " : "") +
+		             "--" + (*m)[long_at].str());
+	}
+	return {found.begin(), found.end()};
+}
+
+// The help, the page's OPTIONS and the parser's table of long options,
+// read from its source with the short options it gives getopt_long, name
+// the same options, short and long forms alike.
+TEST(SeedOptions, HelpPageAndParserNameTheSame)
+{
+	const std::string source =
+	    read_file(PROJECT_DIR "/apps/doubling-chain-seed/options.cpp");
+	const size_t from = source.find("const struct option options[] = {");
+	ASSERT_NE(from, std::string::npos);
+	const std::string table =
+	    source.substr(from, source.find("};", from) - from);
+	const std::vector<std::string> parser =
+	    named(table,
+	          std::regex("\\{\"([a-z-]+)\", \\w+, nullptr, "
+	                     "(?:'([A-Za-z])'|\\w+)\\}"),
+	          1, 2);
+	ASSERT_FALSE(parser.empty());
+	std::smatch shorts;
+	ASSERT_TRUE(std::regex_search(
+	    source, shorts,
+	    std::regex("getopt_long\\([^\"]*\"\\+?([^\"]*)\"")));
+	std::string letters;
+	for (const std::string &o : parser)
+		if (o[0] == '-' && o[1] != '-')
+			letters += o[1];
+	std::string given = shorts[1].str();
+	given.erase(std::remove(given.begin(), given.end(), ':'), given.end());
+	std::sort(letters.begin(), letters.end());
+	std::sort(given.begin(), given.end());
+	EXPECT_EQ(given, letters) << "getopt_long's short options";
+
+	Result help = seed({"--help"});
+	ASSERT_TRUE(help.exited(0));
+	EXPECT_EQ(named(help.out, std::regex("\n  (?:-([A-Za-z]), |    )"
+	                                     "--([a-z][a-z-]*)")),
+	          parser)
+	    << "--help";
+	if (!installed("man"))
+		GTEST_SKIP() << not_installed("man");
+	Result page = shell(man_command(SEED_PAGE));
+	ASSERT_TRUE(page.exited(0)) << page.err;
+	const size_t at = page.out.find("\nOPTIONS\n");
+	ASSERT_NE(at, std::string::npos);
+	const std::string options =
+	    page.out.substr(at, page.out.find("\nOUTPUT\n", at) - at);
+	EXPECT_EQ(named(options, std::regex("\n       (?:-([A-Za-z]), )?"
+	                                    "--([a-z][a-z-]*)")),
+	          parser)
+	    << "the page's OPTIONS";
 }
 
 } // namespace
