@@ -65,8 +65,8 @@ TEST(Layers, EveryIncludeRunsDown)
 		for (const std::string &file : sources(folder)) {
 			files++;
 			std::string text = read_file(PROJECT_DIR "/" + file);
-			for (std::sregex_iterator m(text.begin(), text.end(),
-			                            include),
+			for (std::sregex_iterator
+			         m(text.begin(), text.end(), include),
 			     end;
 			     m != end; ++m) {
 				std::string to = folder_of((*m)[1], own);

@@ -210,8 +210,9 @@ TEST(SeedLimits, MemoryRunningOutIsAMessage)
 TEST(SeedLimits, ATinyStackChangesNothing)
 {
 	if (sanitized)
-		GTEST_SKIP() << "a sanitizer's runtime cannot run on so small a "
-		                "stack";
+		GTEST_SKIP()
+		    << "a sanitizer's runtime cannot run on so small a "
+		       "stack";
 	Scratch dir;
 	const std::string s = std::to_string(fixture_second);
 	graph_file(dir, expected(200000, fixture_second), fixture_time,
