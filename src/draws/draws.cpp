@@ -1,9 +1,91 @@
 #include "draws/draws.h"
 
+#include <cstring>
+#include <dlfcn.h>
+#include <mutex>
 #include <vector>
 
 namespace doubling_chain::draws
 {
+
+namespace
+{
+
+// Whether rand() is the C library's own glibc rand(), not one preloaded in
+// its place: then random_r on a state of the same size draws its values.
+bool
+rand_is_glibcs()
+{
+#ifdef __GLIBC__
+	Dl_info ours, glibcs;
+	return dladdr(reinterpret_cast<void *>(&std::rand), &ours) != 0 &&
+	       dladdr(reinterpret_cast<void *>(&random_r), &glibcs) != 0 &&
+	       ours.dli_fbase == glibcs.dli_fbase;
+#else
+	return false;
+#endif
+}
+
+// rand() has one state a process: where it is the source, one source at a
+// time draws from it.
+std::mutex &
+rand_lock()
+{
+	static std::mutex lock;
+	return lock;
+}
+
+} // namespace
+
+struct Source::State {
+#ifdef __GLIBC__
+	bool own = rand_is_glibcs();
+	random_data data;
+	char words[128]; // TYPE_3, 31 words, as rand()'s state
+#else
+	bool own = false;
+#endif
+	std::unique_lock<std::mutex> hold;
+};
+
+Source::Source() : state(new State)
+{
+#ifdef __GLIBC__
+	if (state->own) {
+		std::memset(&state->data, 0, sizeof state->data);
+		initstate_r(1, state->words, sizeof state->words, &state->data);
+		return;
+	}
+#endif
+	state->hold = std::unique_lock<std::mutex>(rand_lock());
+}
+
+Source::~Source() = default;
+
+void
+Source::seed(uint32_t seed)
+{
+#ifdef __GLIBC__
+	if (state->own) {
+		srandom_r(seed, &state->data);
+		return;
+	}
+#endif
+	std::srand(seed);
+}
+
+int
+Source::next()
+{
+#ifdef __GLIBC__
+	if (state->own) {
+		int32_t v;
+		random_r(&state->data, &v);
+		return v;
+	}
+#endif
+	return std::rand();
+}
 
 // The seeds where glibc's seeding changes course: 0 is taken as 1, 2^31 - 1
 // is 0 modulo 2^31 - 1, 2^31 is the first negative; and the ends.
@@ -18,18 +100,19 @@ outputs_fit()
 #if DOUBLING_CHAIN_SEED_MODEL
 	const uint32_t tops[] = {63, 2147483647u + 32, 4294967295u};
 	uint32_t out[64];
+	Source library;
 	for (uint32_t top : tops) {
 		first_outputs(top, 64, out);
 		for (uint32_t k = 0; k < 64; k++) {
-			std::srand(top - k);
-			if (uint32_t(std::rand()) != out[k])
+			library.seed(top - k);
+			if (uint32_t(library.next()) != out[k])
 				return false;
 		}
 	}
 	for (uint32_t seed : turns) {
-		std::srand(seed);
+		library.seed(seed);
 		for (int k = 0; k < output_count; k++)
-			if (uint32_t(std::rand()) != output(seed, k))
+			if (uint32_t(library.next()) != output(seed, k))
 				return false;
 	}
 	return true;
@@ -49,10 +132,11 @@ streams_fit()
 	const uint64_t places[] = {0, 1, 30, 31, 33, 34, 310, 1000};
 	// Not on the stack, which may be a few kilobytes in all.
 	std::vector<uint32_t> run(1040);
+	Source library;
 	for (uint32_t seed : turns) {
-		std::srand(seed);
+		library.seed(seed);
 		for (uint32_t &v : run)
-			v = uint32_t(std::rand());
+			v = uint32_t(library.next());
 		for (uint64_t k : places) {
 			Stream s = jump(seed, k);
 			for (uint64_t d = k; d < k + 40; d++)
@@ -89,10 +173,11 @@ model_at(uint32_t seed, uint64_t k)
 Library
 library_at(uint32_t seed, uint64_t k)
 {
-	std::srand(seed);
+	Library l{std::make_shared<Source>()};
+	l.source->seed(seed);
 	for (uint64_t d = 0; d < k; d++)
-		std::rand();
-	return {};
+		l.source->next();
+	return l;
 }
 
 } // namespace doubling_chain::draws

@@ -1,27 +1,53 @@
-// Where the values of rand() come from: the C library itself, which has
-// one state a process, or, where the model of it fits this C library, a
-// stream of the model's, one a thread, that can start anywhere in a run.
+// Where the values of rand() come from: the C library's own generator, or,
+// where the model of it fits this C library, a stream of the model's, one
+// a thread, that can start anywhere in a run.
+//
+// The C library's values come from a state of this library's own where
+// rand() is glibc's: glibc's random_r on a state of 31 words, as rand()
+// has, draws the values that rand() draws, and the caller's rand() goes
+// on as it was. Elsewhere, as where another rand() is preloaded, they come
+// from rand() itself, which has one state a process, under one lock.
 #pragma once
 
 #include "draws/model.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace doubling_chain::draws
 {
 
 // Whether the model draws what this C library's srand and rand draw, on
 // the seeds and at the places it checks: its streams, and the first
-// values of seeds that the search tries. Each is worked out on its first
-// call, which must come before any thread starts: it calls srand and rand.
+// values of seeds that the search tries. Each is worked out once, on its
+// first call.
 bool model_fits();
 bool search_model_fits();
 
+// The C library's generator, seeded as srand() seeds rand().
+class Source
+{
+      public:
+	Source();
+	~Source();
+	Source(const Source &) = delete;
+	Source &operator=(const Source &) = delete;
+
+	void seed(uint32_t seed);
+	int next();
+
+      private:
+	struct State;
+	std::unique_ptr<State> state;
+};
+
+// A draw of the C library's values, the rand() of the C library.
 struct Library {
+	std::shared_ptr<Source> source;
 	int operator()() const
 	{
-		return std::rand();
+		return source->next();
 	}
 };
 
@@ -34,7 +60,7 @@ struct Model {
 };
 
 // The values after srand(seed) and k draws: the model's stream, jumped
-// there; or the library itself, drawn there one by one.
+// there; or the library's, drawn there one by one.
 Model model_at(uint32_t seed, uint64_t k);
 Library library_at(uint32_t seed, uint64_t k);
 

@@ -40,11 +40,12 @@ struct Search {
 	// The places of the best seeds yet: of those that draw all the
 	// weights, and of those that draw the first few.
 	std::atomic<uint64_t> best{no_place}, best_few{no_place};
-	// rand() has one state in a process: a confirmation's srand and its
-	// draws must not interleave with another thread's. No test can force
-	// two confirmations to meet; the lock holds because every call of
-	// srand and rand in a search is made under it.
+	// The C library's generator, which confirms what the model finds:
+	// one seeding and its draws must not interleave with another
+	// thread's. No test can force two confirmations to meet; the lock
+	// holds because every use of it in a search is made under it.
 	std::mutex library;
+	draws::Source source;
 
 	// Keeps the seed in to if it comes before the seed there. Threads
 	// finish their pieces in any order, so a later seed may be kept
@@ -65,14 +66,14 @@ struct Search {
 	}
 };
 
-// How many of the weights the C library's own srand and rand draw after
-// seed, up to count; the caller holds the library's lock.
+// How many of the weights the C library's own generator draws after seed,
+// up to count; the caller holds the library's lock.
 int
-library_draws(uint32_t seed, const unsigned *weights, int count)
+library_draws(Search &s, uint32_t seed)
 {
-	std::srand(seed);
+	s.source.seed(seed);
 	int k = 0;
-	while (k < count && chain::weight(std::rand()) == weights[k])
+	while (k < s.count && chain::weight(s.source.next()) == s.weights[k])
 		k++;
 	return k;
 }
@@ -109,7 +110,7 @@ search_library(Search &s, bool alone)
 		Piece seeds = s.sweep.seeds(p);
 		for (uint32_t k = 0; k < seeds.count; k++) {
 			uint32_t seed = seeds.top - k;
-			int drawn = library_draws(seed, s.weights, s.count);
+			int drawn = library_draws(s, seed);
 			if (drawn < least)
 				continue;
 			take_drawn(s, seed, drawn);
@@ -134,7 +135,7 @@ propose(Search &s, uint32_t seed)
 	if (k < few(s))
 		return;
 	std::lock_guard<std::mutex> lock(s.library);
-	take_drawn(s, seed, library_draws(seed, s.weights, s.count));
+	take_drawn(s, seed, library_draws(s, seed));
 }
 
 // Kept out of line: inlined into the pool's std::function, its scan
@@ -178,9 +179,11 @@ std::optional<uint32_t>
 seed_of(const Sweep &sweep, const unsigned *weights, int count,
         const base::Settings &settings)
 {
+	// The fit first: where rand() itself is the C library's generator,
+	// the search's own holds it from here.
+	bool model = draws::search_model_fits();
 	base::Progress progress(settings.progress);
 	Search s(sweep, weights, count, progress);
-	bool model = draws::search_model_fits();
 	base::run(
 	    model ? base::threads_for(settings.threads) : 1,
 	    [&](bool alone) {
