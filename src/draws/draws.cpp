@@ -13,14 +13,20 @@ namespace
 
 // Whether rand() is the C library's own glibc rand(), not one preloaded in
 // its place: then random_r on a state of the same size draws its values.
+// Worked out once: dladdr walks the loaded objects.
 bool
 rand_is_glibcs()
 {
 #ifdef __GLIBC__
-	Dl_info ours, glibcs;
-	return dladdr(reinterpret_cast<void *>(&std::rand), &ours) != 0 &&
-	       dladdr(reinterpret_cast<void *>(&random_r), &glibcs) != 0 &&
-	       ours.dli_fbase == glibcs.dli_fbase;
+	static const bool glibcs = [] {
+		Dl_info ours, glibc;
+		return dladdr(reinterpret_cast<void *>(&std::rand), &ours) !=
+		           0 &&
+		       dladdr(reinterpret_cast<void *>(&random_r), &glibc) !=
+		           0 &&
+		       ours.dli_fbase == glibc.dli_fbase;
+	}();
+	return glibcs;
 #else
 	return false;
 #endif
@@ -37,54 +43,16 @@ rand_lock()
 
 } // namespace
 
-struct Source::State {
-#ifdef __GLIBC__
-	bool own = rand_is_glibcs();
-	random_data data;
-	char words[128]; // TYPE_3, 31 words, as rand()'s state
-#else
-	bool own = false;
-#endif
-	std::unique_lock<std::mutex> hold;
-};
-
-Source::Source() : state(new State)
+Source::Source() : own(rand_is_glibcs())
 {
 #ifdef __GLIBC__
-	if (state->own) {
-		std::memset(&state->data, 0, sizeof state->data);
-		initstate_r(1, state->words, sizeof state->words, &state->data);
+	if (own) {
+		std::memset(&data, 0, sizeof data);
+		initstate_r(1, words, sizeof words, &data);
 		return;
 	}
 #endif
-	state->hold = std::unique_lock<std::mutex>(rand_lock());
-}
-
-Source::~Source() = default;
-
-void
-Source::seed(uint32_t seed)
-{
-#ifdef __GLIBC__
-	if (state->own) {
-		srandom_r(seed, &state->data);
-		return;
-	}
-#endif
-	std::srand(seed);
-}
-
-int
-Source::next()
-{
-#ifdef __GLIBC__
-	if (state->own) {
-		int32_t v;
-		random_r(&state->data, &v);
-		return v;
-	}
-#endif
-	return std::rand();
+	hold = std::unique_lock<std::mutex>(rand_lock());
 }
 
 // The seeds where glibc's seeding changes course: 0 is taken as 1, 2^31 - 1

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 namespace doubling_chain::draws
 {
@@ -25,21 +26,45 @@ namespace doubling_chain::draws
 bool model_fits();
 bool search_model_fits();
 
-// The C library's generator, seeded as srand() seeds rand().
+// The C library's generator, seeded as srand() seeds rand(); inline, as
+// the search seeds it a million times a second.
 class Source
 {
       public:
 	Source();
-	~Source();
 	Source(const Source &) = delete;
 	Source &operator=(const Source &) = delete;
 
-	void seed(uint32_t seed);
-	int next();
+	void seed(uint32_t seed)
+	{
+#ifdef __GLIBC__
+		if (own) {
+			srandom_r(seed, &data);
+			return;
+		}
+#endif
+		std::srand(seed);
+	}
+
+	int next()
+	{
+#ifdef __GLIBC__
+		if (own) {
+			int32_t v;
+			random_r(&data, &v);
+			return v;
+		}
+#endif
+		return std::rand();
+	}
 
       private:
-	struct State;
-	std::unique_ptr<State> state;
+	bool own; // random_r on a state of its own, not rand()
+#ifdef __GLIBC__
+	random_data data;
+	char words[128]; // TYPE_3, 31 words, as rand()'s state
+#endif
+	std::unique_lock<std::mutex> hold; // rand()'s, where it is used
 };
 
 // A draw of the C library's values, the rand() of the C library.
