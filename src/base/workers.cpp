@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <new>
 #include <pthread.h>
@@ -31,9 +32,24 @@ cpus()
 // their memory.
 struct Crew {
 	const std::function<void(bool)> *work;
+	const std::function<void()> *stop;
 	std::mutex lock;
 	std::condition_variable ended;
 	int running = 0, without_memory = 0;
+	std::exception_ptr error; // the first that work or show() threw
+
+	// Keeps the exception being handled, if it is the first, and stops
+	// the work.
+	void failed()
+	{
+		{
+			std::lock_guard<std::mutex> hold(lock);
+			if (error)
+				return;
+			error = std::current_exception();
+		}
+		(*stop)();
+	}
 };
 
 void *
@@ -45,6 +61,8 @@ start(void *crew)
 		(*c.work)(false);
 	} catch (const std::bad_alloc &) {
 		fed = false;
+	} catch (...) {
+		c.failed();
 	}
 	std::lock_guard<std::mutex> hold(c.lock);
 	c.running--;
@@ -85,6 +103,30 @@ started(Crew &c, int count)
 	return ids;
 }
 
+// Waits for the crew's threads to end, showing progress when it is due,
+// until show() throws.
+void
+wait_for(Crew &c, const Progress &progress, const std::function<void()> &show)
+{
+	std::unique_lock<std::mutex> hold(c.lock);
+	while (c.running > 0) {
+		if (!progress.wanted() || c.error) {
+			c.ended.wait(hold);
+			continue;
+		}
+		if (c.ended.wait_until(hold, progress.due()) ==
+		    std::cv_status::timeout) {
+			hold.unlock();
+			try {
+				show();
+			} catch (...) {
+				c.failed();
+			}
+			hold.lock();
+		}
+	}
+}
+
 } // namespace
 
 int
@@ -96,32 +138,21 @@ threads_for(int asked)
 
 void
 run(int count, const std::function<void(bool)> &work, const Progress &progress,
-    const std::function<void()> &show)
+    const std::function<void()> &show, const std::function<void()> &stop)
 {
 	Crew c;
 	c.work = &work;
+	c.stop = &stop;
 	std::vector<pthread_t> ids = started(c, count);
 	if (ids.empty()) {
 		work(true);
 		return;
 	}
-	{
-		std::unique_lock<std::mutex> hold(c.lock);
-		while (c.running > 0) {
-			if (!progress.wanted()) {
-				c.ended.wait(hold);
-				continue;
-			}
-			if (c.ended.wait_until(hold, progress.due()) ==
-			    std::cv_status::timeout) {
-				hold.unlock();
-				show();
-				hold.lock();
-			}
-		}
-	}
+	wait_for(c, progress, show);
 	for (pthread_t id : ids)
 		pthread_join(id, nullptr);
+	if (c.error)
+		std::rethrow_exception(c.error);
 	if (c.without_memory == int(ids.size()))
 		work(true);
 }

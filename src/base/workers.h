@@ -30,8 +30,11 @@ constexpr size_t worker_stack = size_t(8) << 20;
 // Work takes the memory it needs before it claims any share: a thread
 // whose work throws std::bad_alloc has done nothing, and the others do
 // its share; where every one of them did, work(true) runs here, and a
-// std::bad_alloc of its own reaches the caller. Work throws nothing else.
+// std::bad_alloc of its own reaches the caller. Any other exception, of a
+// thread's work or of show(), calls stop(), which makes the work end
+// soon, and reaches the caller once every thread has ended.
 void run(int count, const std::function<void(bool alone)> &work,
-         const Progress &progress, const std::function<void()> &show);
+         const Progress &progress, const std::function<void()> &show,
+         const std::function<void()> &stop);
 
 } // namespace doubling_chain::base

@@ -48,6 +48,8 @@ struct Job {
 	std::atomic<int> error{0};
 	// The bytes compared so far, for the status line.
 	std::atomic<long long> compared{0};
+	// The caller's progress report failed: no range matters now.
+	std::atomic<bool> stopped{false};
 };
 
 // The line that starts at at, as the place of one of the graph's lines
@@ -150,7 +152,7 @@ check_range(Job &j, Range &r, char *want, char *got, bool alone)
 		chain::line_at(j.n, line, &i, &k);
 	chain::Lines lines(i, k);
 	draws::Model draw = draws::model_at(j.seed, uint64_t(line));
-	while (line < j.last) {
+	while (line < j.last && !j.stopped.load(std::memory_order_relaxed)) {
 		long long count = std::min(batch_lines, j.last - line);
 		char *end =
 		    chain::make_lines(j.n, &i, &k, count, lines, draw, want);
@@ -177,7 +179,8 @@ work(Job &j, bool alone)
 	std::unique_ptr<char[]> want(new char[batch_room]),
 	    got(new char[batch_room]);
 	size_t k;
-	while ((k = j.next++) < j.ranges.size() && k <= j.settled.load()) {
+	while (!j.stopped && (k = j.next++) < j.ranges.size() &&
+	       k <= j.settled.load()) {
 		Range &r = j.ranges[k];
 		check_range(j, r, want.get(), got.get(), alone);
 		if (!r.valid || r.differs) {
@@ -207,7 +210,7 @@ compare_ranges(const Input &in, unsigned seed, int n, long long first,
 	base::run(
 	    threads > 1 ? int(std::min(size_t(threads), j.ranges.size())) : 0,
 	    [&](bool alone) { work(j, alone); }, progress,
-	    [&] { in.tell(j.compared); });
+	    [&] { in.tell(j.compared); }, [&] { j.stopped = true; });
 	if (j.error)
 		base::fail(2, base::Kind::unreadable, 0, "%s",
 		           std::strerror(j.error));

@@ -61,6 +61,16 @@ struct Run {
 	bool stop = false;    // the sink said stop
 };
 
+// No more chunks: every thread that waits for a slot is woken, and ends;
+// the caller holds the lock.
+void
+halt(Run &r)
+{
+	r.stop = true;
+	for (size_t s = 0; s < r.count; s++)
+		r.slots[s].freed.notify_all();
+}
+
 // Hands on the chunks that are made, from the next one on, in order,
 // unless another thread is at it; the caller holds the lock. Whichever
 // thread makes the next chunk hands it on: a thread that only handed on
@@ -79,13 +89,18 @@ hand_ready(Run &r, std::unique_lock<std::mutex> &hold)
 		r.handing = false;
 		slot.chunk = -1;
 		r.handed++;
-		if (!ok) {
-			r.stop = true;
-			for (size_t s = 0; s < r.count; s++)
-				r.slots[s].freed.notify_all();
-		}
+		if (!ok)
+			halt(r);
 		slot.freed.notify_one();
 	}
+}
+
+// Stops the threads, from another thread than theirs.
+void
+stop(Run &r)
+{
+	std::lock_guard<std::mutex> hold(r.lock);
+	halt(r);
 }
 
 // The chunks handed on so far, in lines, of all.
@@ -193,7 +208,7 @@ write(unsigned seed, const chain::Part &part, const Sink &sink,
 	if (threads > 1) {
 		base::run(
 		    threads, [&](bool alone) { work(r, alone); }, progress,
-		    [&] { show(r); });
+		    [&] { show(r); }, [&] { stop(r); });
 		return !r.stop;
 	}
 	if (p.model && part.first > 1)

@@ -37,6 +37,8 @@ struct Search {
 	int count;
 	base::Progress &progress;
 	std::atomic<uint32_t> next{0}, done{0};
+	// The caller's progress report failed: the search ends.
+	std::atomic<bool> stopped{false};
 	// The places of the best seeds yet: of those that draw all the
 	// weights, and of those that draw the first few.
 	std::atomic<uint64_t> best{no_place}, best_few{no_place};
@@ -106,7 +108,8 @@ search_library(Search &s, bool alone)
 	const int least = few(s);
 	uint32_t p;
 	// A thread that had to wait for the lock finds the answer taken.
-	while (s.best.load() == no_place && (p = s.next++) < s.pieces) {
+	while (!s.stopped && s.best.load() == no_place &&
+	       (p = s.next++) < s.pieces) {
 		Piece seeds = s.sweep.seeds(p);
 		for (uint32_t k = 0; k < seeds.count; k++) {
 			uint32_t seed = seeds.top - k;
@@ -147,7 +150,7 @@ search_model(Search &s, bool alone)
 	std::unique_ptr<uint32_t[]> out(new uint32_t[Sweep::piece]);
 	const uint32_t want = s.weights[0] - 1; // rand() % 999
 	uint32_t p;
-	while ((p = s.next++) < s.pieces) {
+	while (!s.stopped && (p = s.next++) < s.pieces) {
 		auto [top, count] = s.sweep.seeds(p);
 		// Pieces are claimed in order: once one comes after the best
 		// seed, all the rest do.
@@ -189,7 +192,7 @@ seed_of(const Sweep &sweep, const unsigned *weights, int count,
 	    [&](bool alone) {
 		    model ? search_model(s, alone) : search_library(s, alone);
 	    },
-	    progress, [&] { s.show(); });
+	    progress, [&] { s.show(); }, [&] { s.stopped = true; });
 	uint64_t place = s.best.load();
 	if (place == no_place)
 		place = s.best_few.load();
