@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chain/parts.h"
+#include "make/chunks.h"
 
 namespace doubling_chain::make
 {
@@ -13,11 +14,10 @@ struct Plan {
 	long long first_line, lines;
 	bool model;  // the model's streams draw the values
 	int threads; // 1: one thread
+	// A chunk holds as many lines as fit its slot, the longest of the
+	// count's.
 	long long chunk_lines, chunks;
 };
-
-// The room of a chunk: as many lines as fit, the longest of the count's.
-constexpr size_t chunk_room = size_t(1) << 20;
 
 // The plan for the part on up to threads threads: one where there is one
 // CPU, one chunk, or no model that fits this C library; a part that starts
