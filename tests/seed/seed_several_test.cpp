@@ -1,6 +1,6 @@
 // doubling-chain-seed on several files: the second of each, a line each,
 // "SECOND N FILE", which a list can hold to be checked later.
-#include "sets_fixtures.h"
+#include "support/sets_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // doubling-chain-seed takes its options as Unix tools take them.
-#include "seed_fixtures.h"
+#include "support/seed_fixtures.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // doubling-chain-seed --split writes the list of a graph's parts, each led
 // by the sources and lines it holds: the list that -c reads back against
 // the parts that --make --part makes, with the names its pattern gives.
-#include "seed_fixtures.h"
+#include "support/seed_fixtures.h"
 
 #include <algorithm>
 #include <filesystem>

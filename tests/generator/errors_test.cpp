@@ -1,5 +1,5 @@
 // A failed write is the one error the program reports.
-#include "driver.h"
+#include "support/driver.h"
 
 #include <csignal>
 #include <cstring>

@@ -12,7 +12,7 @@
 // the second, so it is checked for its form only (doubling-chain-seed
 // --make writes the same lines every time); every other line must be
 // the same to the byte.
-#include "driver.h"
+#include "support/driver.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // the caller shows while the workers run. CI runs these, the label
 // "threads", under ThreadSanitizer, where the suite's larger tables take
 // too long.
-#include "seed_fixtures.h"
+#include "support/seed_fixtures.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // too, no second wrote the graph. The messages hold however far the search
 // goes, so the tool that searches the first 2^20 seeds of its order says
 // them in milliseconds, by the model and by the C library's own rand().
-#include "seed_fixtures.h"
+#include "support/seed_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // status 1, and what cannot tell a second, status 2: not this edge list,
 // compressed, a copy made for Windows, a part, too few lines. Given the
 // second and count, -c checks what it can as a graph.
-#include "reject_table.h"
+#include "support/reject_table.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // writes alike; a part whose first line is no edge line, as a whole graph
 // whose first line is not is no edge list; and parts joined out of order,
 // which a line that starts a later source tells.
-#include "seed_fixtures.h"
+#include "support/seed_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // doubling-chain-seed -c: the files that a list names checked against the
 // second and count of their lines, as checksum tools check a set of files;
 // the list read as they read theirs, its bad lines and what is no list.
-#include "sets_fixtures.h"
+#include "support/sets_fixtures.h"
 
 #include <gtest/gtest.h>
 

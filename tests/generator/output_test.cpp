@@ -1,5 +1,5 @@
 // What the program writes for the counts and arguments users give it.
-#include "driver.h"
+#include "support/driver.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

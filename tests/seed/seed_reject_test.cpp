@@ -4,7 +4,7 @@
 // goes to standard output, and one whole line to standard error names the
 // input. With -c, the second and count of a list line say which graph it
 // must be.
-#include "reject_table.h"
+#include "support/reject_table.h"
 
 #include <gtest/gtest.h>
 

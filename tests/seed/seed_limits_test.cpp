@@ -2,7 +2,7 @@
 // be, a list that never ends, memory that runs out at any point, and a
 // tiny stack. Each ends with the answer or a message and a status, in
 // bounded memory, never with an abort, a crash or silence.
-#include "seed_fixtures.h"
+#include "support/seed_fixtures.h"
 
 #include <gtest/gtest.h>
 #include <regex>

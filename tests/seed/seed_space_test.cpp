@@ -1,5 +1,5 @@
 // Searches that cover much or all of the 2^32 seeds: seconds of every core.
-#include "seed_fixtures.h"
+#include "support/seed_fixtures.h"
 
 #include <gtest/gtest.h>
 #include <regex>

@@ -2,7 +2,7 @@
 // ends with "write error" and its reason, status 2, or by SIGPIPE where
 // the reader of a pipe has gone and the signal keeps its default action,
 // as in any pipeline.
-#include "seed_fixtures.h"
+#include "support/seed_fixtures.h"
 
 #include <algorithm>
 #include <csignal>

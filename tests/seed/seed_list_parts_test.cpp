@@ -1,7 +1,7 @@
 // doubling-chain-seed -c of parts: each checked as its part, from its own
 // first line, and the parts of each graph counted, whether they are all
 // of one split, each once; --strict fails a set that is not.
-#include "sets_fixtures.h"
+#include "support/sets_fixtures.h"
 
 #include <gtest/gtest.h>
 

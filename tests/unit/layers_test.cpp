@@ -3,7 +3,7 @@
 // own folder may use. A folder uses those below it, never one above, so
 // that no include runs back up and the library never reaches the
 // programs.
-#include "scratch.h"
+#include "support/scratch.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>

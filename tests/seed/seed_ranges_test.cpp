@@ -2,7 +2,7 @@
 // wrong at a range's edge, the answer is the one thread's, line for line.
 // Four threads on a file of 4.9 MB make ranges of 1 MiB; on a part of 1.6
 // MB, two.
-#include "seed_fixtures.h"
+#include "support/seed_fixtures.h"
 
 #include <gtest/gtest.h>
 

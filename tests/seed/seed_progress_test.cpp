@@ -3,7 +3,7 @@
 // before a message and at the end; a task that ends within a second, and
 // any task elsewhere, says nothing. A pipe fed in timed pieces makes the
 // check wait where each row wants a line shown.
-#include "seed_fixtures.h"
+#include "support/seed_fixtures.h"
 
 #include <functional>
 #include <future>

@@ -1,7 +1,7 @@
 // doubling-chain-seed finds the second that made a graph, from a file, from
 // standard input and from a pipe, whatever the C library's rand() is and
 // whether or not it can start threads.
-#include "seed_fixtures.h"
+#include "support/seed_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Installing puts the programs, the pages and the licence where the shell
 // and man look for them, and lists them for their removal.
-#include "driver.h"
+#include "support/driver.h"
 
 #include <algorithm>
 #include <filesystem>

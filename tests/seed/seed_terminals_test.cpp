@@ -1,7 +1,7 @@
 // --make's status line and the terminals it may land on: shown where the
 // lines go to another terminal, as to a pipe; and erased when a reader
 // gone ends the run by SIGPIPE, which the shell still sees.
-#include "seed_fixtures.h"
+#include "support/seed_fixtures.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The manual pages render cleanly, within 80 columns, with the version in
 // their footers.
-#include "driver.h"
+#include "support/driver.h"
 
 #include <gtest/gtest.h>
 

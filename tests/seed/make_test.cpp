@@ -1,6 +1,6 @@
 // doubling-chain-seed --make writes the graph of a given second again,
 // byte for byte what the generator writes in that second.
-#include "seed_fixtures.h"
+#include "support/seed_fixtures.h"
 
 #include <csignal>
 #include <filesystem>

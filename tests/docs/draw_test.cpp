@@ -1,5 +1,5 @@
 // Redrawing the picture never spoils it.
-#include "driver.h"
+#include "support/driver.h"
 
 #include <gtest/gtest.h>
 
