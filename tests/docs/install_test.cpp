@@ -25,7 +25,7 @@ TEST(Install, PutsProgramManualAndLicenceUnderThePrefix)
 	                 300);
 	ASSERT_TRUE(r.exited(0)) << r.err;
 
-	Options opt;
+	Invocation opt;
 	opt.program = prefix + "/bin/doubling-chain";
 	opt.args = {"2"};
 	Result ran = run(opt);

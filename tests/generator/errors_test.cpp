@@ -45,7 +45,7 @@ TEST(Errors, FailedWriteSaysSoAndExitsOne)
 	    {"1000000", "-", EBADF},
 	};
 	for (auto &c : cases) {
-		Options opt;
+		Invocation opt;
 		opt.args = {c.arg};
 		opt.out_to = c.out_to;
 		Result r = run(opt);
@@ -58,7 +58,7 @@ TEST(Errors, EmptyGraphSucceedsWhereverOutputGoes)
 {
 	for (const char *arg : {"1", "0", "-3", "abc"})
 		for (const char *out_to : {"/dev/full", "-"}) {
-			Options opt;
+			Invocation opt;
 			opt.args = {arg};
 			opt.out_to = out_to;
 			Result r = run(opt);
@@ -72,7 +72,7 @@ TEST(Errors, FileSizeLimitKeepsEverythingBeforeIt)
 {
 	for (bool ignore : {false, true}) {
 		Scratch dir;
-		Options opt;
+		Invocation opt;
 		opt.args = {"100000"};
 		opt.out_to = dir / "out";
 		opt.file_limit = 100000;
@@ -90,7 +90,7 @@ TEST(Errors, FileSizeLimitKeepsEverythingBeforeIt)
 TEST(Errors, ReaderHangsUp)
 {
 	for (bool ignore : {false, true}) {
-		Options opt;
+		Invocation opt;
 		opt.args = {"1000000"};
 		opt.close_after = 100000;
 		opt.ignore_sigpipe = ignore;

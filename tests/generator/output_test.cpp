@@ -54,7 +54,7 @@ TEST(Output, MatchesReferenceForEachWayOfGivingTheCount)
 	    {{"100001"}, 100001},
 	};
 	for (const Case &c : cases) {
-		Options opt;
+		Invocation opt;
 		opt.args = c.args;
 		std::string want;
 		Result r = run_seeded(opt, c.n, &want);
@@ -68,7 +68,7 @@ TEST(Output, MatchesReferenceForEachWayOfGivingTheCount)
 // Nothing large lives on the stack, so a small stack limit changes nothing.
 TEST(Output, SmallStackLimit)
 {
-	Options opt;
+	Invocation opt;
 	opt.args = {"100000"};
 	opt.stack_limit = 32 << 10;
 	std::string want;
@@ -124,7 +124,7 @@ TEST(Output, HugeCountsStartRightAndEndOnHangUp)
 	    {"99999999999999999999", 2147483647},
 	};
 	for (auto &c : cases) {
-		Options opt;
+		Invocation opt;
 		opt.args = {c.arg};
 		opt.close_after = 4096;
 		std::string want;

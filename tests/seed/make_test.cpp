@@ -150,8 +150,8 @@ TEST(Make, PartsOfAnotherRand)
 // never wake fails within its limit.
 TEST(Make, ThreadsWaitForAReaderHeldUp)
 {
-	Options opt = seed_options({"-j4", "--make", "1797595200", "65537"},
-	                           "/dev/null", 10);
+	Invocation opt = seed_invocation(
+	    {"-j4", "--make", "1797595200", "65537"}, "/dev/null", 10);
 	opt.read_after = 0.3;
 	expect_run(run(opt), 0, expected(65537, fixture_second), "");
 }
@@ -220,7 +220,7 @@ TEST(Make, RoundTripThroughThePipe)
 // as every graph does, and its reader hangs up.
 TEST(Make, TakesTheLargestOperands)
 {
-	Options opt;
+	Invocation opt;
 	opt.program = DOUBLING_CHAIN_SEED;
 	opt.args = {"--make", "4294967295", "2147483647"};
 	opt.close_after = 100;

@@ -114,7 +114,7 @@ TEST(Seed, TheFirstOfTwoSeedsWithTheSameStart)
 TEST(Seed, PipeOfAFreshGraph)
 {
 	Scratch dir;
-	Options opt;
+	Invocation opt;
 	opt.args = {"1000"};
 	opt.out_to = dir / "g.txt";
 	std::string want;

@@ -277,7 +277,7 @@ TEST(Seed, CheckProgressOnATerminal)
 	}
 	std::vector<std::future<Result>> results;
 	for (auto [c, terminal] : runs) {
-		Options opt;
+		Invocation opt;
 		opt.program = "/bin/bash";
 		opt.args = {"-c", "set -euo pipefail\n" + user_env() + "cd " +
 		                      quote(dir.path) + "\n" + feed +

@@ -168,7 +168,7 @@ TEST(Seed, TellsAFileInRanges)
 			expect_run(seed({jobs, path}, "/dev/null", limit),
 			           status, piped.out, err,
 			           edit.what + " " + jobs);
-		Options one = seed_options({path}, "/dev/null", limit);
+		Invocation one = seed_invocation({path}, "/dev/null", limit);
 		one.cpus = 1;
 		expect_run(run(one), status, piped.out, err,
 		           edit.what + " on one CPU");

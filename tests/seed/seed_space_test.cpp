@@ -51,7 +51,7 @@ TEST(SeedSpace, ProgressOnATerminal)
 	Scratch dir;
 	std::string path = graph_file(
 	    dir, line_changed(expected(1000, fixture_second), 1), fixture_time);
-	Options opt = seed_options({path}, "/dev/null", 300);
+	Invocation opt = seed_invocation({path}, "/dev/null", 300);
 	opt.out_to = dir / "answer";
 	opt.err_on_terminal = true;
 	opt.cpus = 4;

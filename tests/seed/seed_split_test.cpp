@@ -108,9 +108,9 @@ expect_checked(const Case &c, const std::string &list,
 	in_threads(size_t(c.p), 8, [&](size_t k) {
 		std::string part =
 		    std::to_string(k + 1) + "/" + std::to_string(c.p);
-		Options opt =
-		    seed_options({"--make", std::to_string(c.second),
-		                  std::to_string(c.n), "--part", part});
+		Invocation opt =
+		    seed_invocation({"--make", std::to_string(c.second),
+		                     std::to_string(c.n), "--part", part});
 		opt.out_to = dir / name((long long)k + 1);
 		Result r = run(opt);
 		expect_run(r, 0,

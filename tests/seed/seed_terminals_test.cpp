@@ -59,7 +59,7 @@ TEST(SeedTerminals, MakeShowsProgressOnAnotherTerminal)
 		while ((got = read(master, buf, sizeof buf)) > 0)
 			lines.append(buf, size_t(got));
 	});
-	Options opt = seed_options({"-j4", "--make", s, "100000"});
+	Invocation opt = seed_invocation({"-j4", "--make", s, "100000"});
 	opt.out_to = name;
 	opt.err_on_terminal = true;
 	Result r = run(opt);
@@ -78,7 +78,7 @@ TEST(SeedTerminals, MakeEndedBySigpipeErasesItsLine)
 {
 	for (const char *jobs : {"-j4", "-j1"}) {
 		for (bool terminal : {true, false}) {
-			Options opt;
+			Invocation opt;
 			opt.program = "/bin/bash";
 			opt.args = {"-c",
 			            user_env() + "doubling-chain-seed " +

@@ -81,7 +81,7 @@ TEST(SeedWrites, EveryFormSaysAFailedWrite)
 	};
 	for (auto &f : forms) {
 		for (auto &t : targets) {
-			Options opt = seed_options(f.args);
+			Invocation opt = seed_invocation(f.args);
 			opt.out_to = t.to;
 			opt.reader_gone = *t.to == '\0';
 			opt.ignore_sigpipe = t.sigpipe_ignored;
@@ -112,8 +112,8 @@ TEST(SeedWrites, MakeStopsAtAFileSizeLimit)
 	const std::string want = expected(300000, fixture_second, 10000);
 	for (bool ignored : {false, true}) {
 		Scratch dir;
-		Options opt =
-		    seed_options({"-j4", "--make", "1797595200", "300000"});
+		Invocation opt =
+		    seed_invocation({"-j4", "--make", "1797595200", "300000"});
 		opt.out_to = dir / "out";
 		opt.file_limit = 100000;
 		opt.ignore_sigxfsz = ignored;
@@ -148,7 +148,7 @@ TEST(SeedWrites, MakeInThreadsStopsAtAFailedWrite)
 	};
 	for (auto &c : cases) {
 		// Each answers at once: a run that hangs fails within this.
-		Options opt = seed_options(
+		Invocation opt = seed_invocation(
 		    {"-j4", "--make", "1797595200", "300000"}, "/dev/null", 10);
 		opt.out_nonblocking = c.nonblocking;
 		opt.read_after = c.read_after;

@@ -24,7 +24,8 @@ TEST(Threads, MakeAsOneThreadMakesIt)
 		ASSERT_TRUE(a.exited(0)) << a.err;
 		expect_run(b, 0, a.out, "", graph.back());
 	}
-	Options full = seed_options({"-j4", "--make", "1797595200", "300000"});
+	Invocation full =
+	    seed_invocation({"-j4", "--make", "1797595200", "300000"});
 	full.out_to = "/dev/full";
 	expect_run(run(full), 2, "",
 	           std::string("doubling-chain-seed: write error: ") +
@@ -40,7 +41,7 @@ TEST(Threads, ChecksInRangesAsOneThread)
 	std::string whole = graph_file(dir, graph, fixture_time, "whole.txt"),
 	            lost = graph_file(dir, joined(v), fixture_time, "lost.txt");
 	for (const std::string &path : {whole, lost}) {
-		Options one = seed_options({"-j1", path});
+		Invocation one = seed_invocation({"-j1", path});
 		Result a = run(one);
 		expect_run(seed({"-j4", path}), a.exited(0) ? 0 : 1, a.out,
 		           a.err, path);
@@ -65,7 +66,7 @@ TEST(Threads, SearchesOnEveryThread)
 	std::string none =
 	    graph_file(dir, line_changed(expected(1000, fixture_second), 1),
 	               fixture_time, "none.txt");
-	Options narrow = seed_options({"-j4", none});
+	Invocation narrow = seed_invocation({"-j4", none});
 	narrow.program = NARROW_SEED;
 	expect_run(run(narrow), 1, "",
 	           "doubling-chain-seed: " + none +
@@ -83,12 +84,12 @@ TEST(Threads, ShowsTheStatusLineWhileTheyRun)
 	ASSERT_TRUE(graph.exited(0)) << graph.err;
 	Scratch dir;
 	std::string path = graph_file(dir, graph.out, fixture_time);
-	Options check = seed_options({"-j4", path});
+	Invocation check = seed_invocation({"-j4", path});
 	check.err_on_terminal = true;
 	Result checked = run(check);
 	EXPECT_TRUE(checked.exited(0)) << checked.err;
 	EXPECT_EQ(checked.out, "1797595200 200000\n");
-	Options opt;
+	Invocation opt;
 	opt.program = "/bin/bash";
 	opt.args = {"-c",
 	            "set -euo pipefail\n" + user_env() +

@@ -36,7 +36,7 @@ fail(const char *what)
 }
 
 static void
-child(const Options &opt, char *const argv[], int out_w, int err_w)
+child(const Invocation &opt, char *const argv[], int out_w, int err_w)
 {
 	// A group of its own, so that a command past its limit is killed
 	// with everything it started.
@@ -90,7 +90,7 @@ child(const Options &opt, char *const argv[], int out_w, int err_w)
 }
 
 Result
-run(const Options &opt)
+run(const Invocation &opt)
 {
 	// Built before the fork: the child of a process with threads may
 	// only call what is safe in a signal handler until it execs.
@@ -214,13 +214,13 @@ expect_run(const Result &r, int status, const std::string &out,
 Result
 run_args(std::vector<std::string> args)
 {
-	Options opt;
+	Invocation opt;
 	opt.args = std::move(args);
 	return run(opt);
 }
 
 Result
-run_seeded(const Options &opt, long long n, std::string *want,
+run_seeded(const Invocation &opt, long long n, std::string *want,
            long long max_lines, unsigned *seed_used)
 {
 	time_t before = time(nullptr);
@@ -256,7 +256,7 @@ in_threads(size_t count, size_t threads, const std::function<void(size_t)> &f)
 Result
 shell(const std::string &script, int timeout_seconds)
 {
-	Options opt;
+	Invocation opt;
 	opt.program = "/bin/bash";
 	opt.args = {"-c", "set -euo pipefail\n" + script};
 	opt.timeout_seconds = timeout_seconds;

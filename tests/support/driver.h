@@ -23,7 +23,9 @@ struct Result {
 	bool killed_by(int sig) const;
 };
 
-struct Options {
+// How a test runs a program: its arguments, where its standard streams
+// come from and go, and the limits it runs under.
+struct Invocation {
 	std::string program = DOUBLING_CHAIN;
 	std::vector<std::string> args;
 	// Standard input: this file, or /dev/null.
@@ -56,7 +58,7 @@ struct Options {
 	int timeout_seconds = 60;
 };
 
-Result run(const Options &opt);
+Result run(const Invocation &opt);
 
 // The run ended with the exit status given, and wrote exactly out and err;
 // what names the case in a failure.
@@ -72,7 +74,7 @@ Result shell(const std::string &script, int timeout_seconds = 60);
 // max_lines) under the seed it used, and *seed to that seed: the clock's
 // second at some moment of the run, found as the one whose weights start
 // the output.
-Result run_seeded(const Options &opt, long long n, std::string *want,
+Result run_seeded(const Invocation &opt, long long n, std::string *want,
                   long long max_lines = -1, unsigned *seed = nullptr);
 
 // f(k) for each k from 0 to count - 1, shared among up to threads

@@ -18,11 +18,11 @@ graph_file(const Scratch &dir, const std::string &text, time_t mtime,
 	return path;
 }
 
-Options
-seed_options(std::vector<std::string> args, const std::string &in,
-             int timeout_seconds)
+Invocation
+seed_invocation(std::vector<std::string> args, const std::string &in,
+                int timeout_seconds)
 {
-	Options opt;
+	Invocation opt;
 	opt.program = DOUBLING_CHAIN_SEED;
 	opt.args = std::move(args);
 	opt.in_from = in;
@@ -33,7 +33,7 @@ seed_options(std::vector<std::string> args, const std::string &in,
 Result
 seed(std::vector<std::string> args, const std::string &in, int timeout_seconds)
 {
-	return run(seed_options(std::move(args), in, timeout_seconds));
+	return run(seed_invocation(std::move(args), in, timeout_seconds));
 }
 
 Result

@@ -18,9 +18,9 @@ std::string graph_file(const Scratch &dir, const std::string &text,
                        time_t mtime, const std::string &name = "g.txt");
 
 // doubling-chain-seed with these arguments and standard input, to be run.
-Options seed_options(std::vector<std::string> args,
-                     const std::string &in = "/dev/null",
-                     int timeout_seconds = 60);
+Invocation seed_invocation(std::vector<std::string> args,
+                           const std::string &in = "/dev/null",
+                           int timeout_seconds = 60);
 
 // doubling-chain-seed run so.
 Result seed(std::vector<std::string> args, const std::string &in = "/dev/null",
