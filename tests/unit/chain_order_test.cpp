@@ -1,8 +1,8 @@
-// The grammar of an edge line and the chain's order, held directly to the
-// graph on 10 vertices, whose bounds the order's own comment works out.
+// The chain's order, held directly to the graph on 10 vertices, whose
+// bounds the order's own comment works out, and where a line is.
 #include "chain/order.h"
+#include "support/case_name.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -13,9 +13,21 @@ namespace
 {
 
 using chain::Order;
-using chain::Shape;
 
-TEST(ChainOrder, TheBoundsOfTheGraphOnTenVertices)
+// Where a line is: the count, the lines before it, and the source it
+// belongs to with its place among the source's lines.
+struct LinePlace {
+	long long n, x, i;
+	int k;
+};
+
+// The rows of WhereALineIs, each a test; the other tests of the suite
+// share its fixture.
+class ChainOrder : public testing::TestWithParam<LinePlace>
+{
+};
+
+TEST_F(ChainOrder, TheBoundsOfTheGraphOnTenVertices)
 {
 	const struct {
 		long long src, dst, lo, hi;
@@ -64,7 +76,7 @@ TEST(ChainOrder, TheBoundsOfTheGraphOnTenVertices)
 
 // The order after any first lines, worked out at once, is the order that
 // takes them one by one, for every prefix of graphs small and large.
-TEST(ChainOrder, AfterTheFirstLines)
+TEST_F(ChainOrder, AfterTheFirstLines)
 {
 	for (long long n : {0LL, 1LL, 2LL, 3LL, 4LL, 5LL, 9LL, 10LL, 16LL, 17LL,
 	                    100LL, 1000LL, 1025LL, 4097LL, 65537LL}) {
@@ -96,91 +108,29 @@ TEST(ChainOrder, AfterTheFirstLines)
 }
 
 // The lines before a source, and the place of a line, at the ends.
-TEST(ChainOrder, WhereALineIs)
+const LinePlace places[] = {
+    {2, 0, 1, 0},           {10, 0, 1, 0},
+    {10, 3, 1, 3},          {10, 4, 2, 0},
+    {10, 24, 9, 0},         {1000, 8976, 999, 0},
+    {2147483647, 0, 1, 0},  {2147483647, 30, 1, 30},
+    {2147483647, 31, 2, 0}, {2147483647, 64424509409LL, 2147483646, 0},
+};
+
+TEST_P(ChainOrder, WhereALineIs)
 {
-	const struct {
-		long long n, x, i;
-		int k;
-	} cases[] = {
-	    {2, 0, 1, 0},           {10, 0, 1, 0},
-	    {10, 3, 1, 3},          {10, 4, 2, 0},
-	    {10, 24, 9, 0},         {1000, 8976, 999, 0},
-	    {2147483647, 0, 1, 0},  {2147483647, 30, 1, 30},
-	    {2147483647, 31, 2, 0}, {2147483647, 64424509409LL, 2147483646, 0},
-	};
-	for (auto &c : cases) {
-		long long i;
-		int k;
-		chain::line_at(c.n, c.x, &i, &k);
-		EXPECT_EQ(i, c.i) << c.n << " " << c.x;
-		EXPECT_EQ(k, c.k) << c.n << " " << c.x;
-		EXPECT_EQ(chain::lines_before(c.n, i) + k, c.x) << c.n;
-	}
+	const LinePlace &c = GetParam();
+	long long i;
+	int k;
+	chain::line_at(c.n, c.x, &i, &k);
+	EXPECT_EQ(i, c.i) << c.n << " " << c.x;
+	EXPECT_EQ(k, c.k) << c.n << " " << c.x;
+	EXPECT_EQ(chain::lines_before(c.n, i) + k, c.x) << c.n;
 }
 
-TEST(ChainOrder, WhatAnEdgeLineIs)
-{
-	const struct {
-		std::string text;
-		Shape shape;
-		size_t stop; // where the reading stops
-	} cases[] = {
-	    {"v1 v2 79\n", Shape::edge, 9},
-	    {"v2147483646 v2147483647 999\n", Shape::edge, 28},
-	    {"v2147483648 v2 5\n", Shape::bad, 10}, // past INT_MAX
-	    {"v1 v2 79", Shape::cut, 8},
-	    {"v1 v", Shape::cut, 4},
-	    {"", Shape::cut, 0},
-	    {"v1 v2 79\r\n", Shape::bad, 8},
-	    {"v01 v2 5\n", Shape::bad, 1},
-	    {"v1 v+2 5\n", Shape::bad, 4},
-	    {"v1  v2 5\n", Shape::bad, 3},
-	    {"v1 v2 5 \n", Shape::bad, 7},
-	    {"x1 v2 5\n", Shape::bad, 0},
-	    {"v1 v2 0\n", Shape::bad, 6},
-	};
-	for (auto &c : cases) {
-		const char *p = c.text.data();
-		chain::Edge e;
-		EXPECT_EQ(chain::parse(p, c.text.data() + c.text.size(), e),
-		          c.shape)
-		    << c.text;
-		EXPECT_EQ(size_t(p - c.text.data()), c.stop) << c.text;
-	}
-}
-
-// The place of a line among a range of the graph's lines, at the range's
-// ends and one past them, and of lines that are not the graph's at all.
-TEST(ChainOrder, PlacesOfLinesInARange)
-{
-	// The graph on 10: lines 4 to 7 are source 2's, v2 v3 to v2 v10.
-	const struct {
-		const char *text;
-		long long first, last, place;
-	} cases[] = {
-	    {"v2 v3 5\n", 4, 8, 4},    {"v2 v10 5\n", 4, 8, 7},
-	    {"v1 v9 5\n", 4, 8, -1},   {"v3 v4 5\n", 4, 8, -1},
-	    {"v3 v4 5\n", 4, 9, 8},    {"v1 v2 5\n", 0, 25, 0},
-	    {"v9 v10 5\n", 0, 25, 24}, {"v9 v10 5\n", 0, 24, -1},
-	    {"v2 v11 5\n", 0, 25, -1}, {"v2 v5 5\n", 0, 25, -1},
-	    {"v3 v3 5\n", 0, 25, -1},  {"v3 v2 5\n", 0, 25, -1},
-	    {"v2 v3 5", 0, 25, -1},    {"v2 v3 5 \n", 0, 25, -1},
-	    {"x2 v3 5\n", 0, 25, -1},
-	};
-	for (auto &c : cases)
-		EXPECT_EQ(chain::place_of(10, c.first, c.last, c.text,
-		                          strlen(c.text)),
-		          c.place)
-		    << c.text << " in " << c.first << " to " << c.last;
-	// The largest graph's last line, and its first.
-	const char *last = "v2147483646 v2147483647 5\n";
-	EXPECT_EQ(
-	    chain::place_of(2147483647, 0, 64424509410LL, last, strlen(last)),
-	    64424509409LL);
-	const char *first = "v1 v1073741825 5\n";
-	EXPECT_EQ(
-	    chain::place_of(2147483647, 0, 64424509410LL, first, strlen(first)),
-	    30);
-}
+INSTANTIATE_TEST_SUITE_P(, ChainOrder, testing::ValuesIn(places),
+                         [](const testing::TestParamInfo<LinePlace> &info) {
+	                         return "n" + std::to_string(info.param.n) +
+	                                "_x" + std::to_string(info.param.x);
+                         });
 
 } // namespace

@@ -2,6 +2,7 @@
 // srand and rand directly: a fault in the model must fail here, by its
 // answer, not only slow the search down by sending it to the library.
 #include "draws/model.h"
+#include "support/rand_values.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,19 +13,6 @@ using namespace doubling_chain;
 
 namespace
 {
-
-// The C library's values k to k + n - 1 after srand(seed).
-std::vector<uint32_t>
-library(uint32_t seed, uint64_t k, int n)
-{
-	std::srand(seed);
-	for (uint64_t i = 0; i < k; i++)
-		std::rand();
-	std::vector<uint32_t> v(n);
-	for (uint32_t &x : v)
-		x = uint32_t(std::rand());
-	return v;
-}
 
 // The same from random_r, which is what glibc's rand() runs, on a state of
 // its own and without rand()'s lock: many times faster for the values far
@@ -43,16 +31,6 @@ unlocked(uint32_t seed, uint64_t k, int n)
 		random_r(&data, &x);
 		y = uint32_t(x);
 	}
-	return v;
-}
-
-// The next n values of s.
-std::vector<uint32_t>
-draws(draws::Stream s, int n = 40)
-{
-	std::vector<uint32_t> v(n);
-	for (uint32_t &x : v)
-		x = s.next();
 	return v;
 }
 
@@ -143,89 +121,6 @@ TEST(RandModel, JumpsAgainstTheLibrary)
 		EXPECT_EQ(draws(draws::jump(seed, far)),
 		          unlocked(seed, far, 40))
 		    << "seed " << seed << ", " << far << " values on";
-	}
-}
-
-// Where the library cannot go in a test's time, a jump of a + b values
-// must agree with a jump of a and then b values drawn, or a leap of b from
-// the point m values after the jump of a. The largest run of the tool
-// draws 64424509410 values.
-TEST(RandModel, JumpsByTwoRoutes)
-{
-	const uint64_t most = 64424509410;
-	const uint64_t top = uint64_t(1) << 36;
-	struct {
-		uint32_t seed;
-		uint64_t a, b;
-	} drawn[] = {
-	    {7, 0, 1},
-	    {7, 0, 31},
-	    {7, 5, 26},
-	    {7, 1, 100},
-	    {4294967295u, top - 1, 1},
-	    {1700000000, most - 77, 77},
-	    {2147483648u, most, 40},
-	};
-	for (auto r : drawn) {
-		draws::Stream s = draws::jump(r.seed, r.a);
-		for (uint64_t i = 0; i < r.b; i++)
-			s.next();
-		EXPECT_EQ(draws(s), draws(draws::jump(r.seed, r.a + r.b)))
-		    << "seed " << r.seed << ", " << r.a << " then " << r.b
-		    << " drawn";
-	}
-	struct {
-		uint32_t seed;
-		uint64_t a, m, b;
-	} leapt[] = {
-	    {1, 0, 0, 0},
-	    {1, 0, 0, 1},
-	    {1, 0, 1, 30},
-	    {1, 10, 21, 31},
-	    {2147483648u, 1000, 40, 999999},
-	    {4294967295u, most - top / 4, 17, top / 4 - 17},
-	    {1700000000, top / 2, 0, most - top / 2},
-	    {0, 3, 31, most},
-	    {2147483647u, most - 1, 1, 1},
-	};
-	for (auto r : leapt) {
-		draws::Stream s = draws::jump(r.seed, r.a);
-		for (uint64_t i = 0; i < r.m; i++)
-			s.next();
-		draws::advance(s, draws::leap(r.b));
-		EXPECT_EQ(draws(s), draws(draws::jump(r.seed, r.a + r.m + r.b)))
-		    << "seed " << r.seed << ", " << r.a << ", " << r.m
-		    << " drawn, then a leap of " << r.b;
-	}
-}
-
-// Threads that each make every t-th chunk of a run, leaping over the
-// others with one leap, make the run of the library's values.
-TEST(RandModel, LeapsOverTheOtherChunks)
-{
-	struct {
-		uint32_t seed;
-		int threads, chunk;
-	} rows[] = {{1700000000, 3, 1000}, {2147483648u, 4, 31}, {5, 1, 77}};
-	for (auto r : rows) {
-		const int chunks = 12;
-		std::vector<uint32_t> lib =
-		    library(r.seed, 0, chunks * r.chunk);
-		draws::Leap over =
-		    draws::leap(uint64_t(r.threads - 1) * r.chunk);
-		for (int t = 0; t < r.threads; t++) {
-			draws::Stream s =
-			    draws::jump(r.seed, uint64_t(t) * r.chunk);
-			for (int c = t; c < chunks; c += r.threads) {
-				for (int i = 0; i < r.chunk; i++)
-					ASSERT_EQ(s.next(),
-					          lib[c * r.chunk + i])
-					    << "seed " << r.seed << ", "
-					    << r.threads << " threads, chunk "
-					    << c << ", value " << i;
-				draws::advance(s, over);
-			}
-		}
 	}
 }
 
