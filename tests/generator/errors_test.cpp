@@ -1,4 +1,5 @@
 // A failed write is the one error the program reports.
+#include "support/case_name.h"
 #include "support/driver.h"
 
 #include <csignal>
@@ -29,32 +30,49 @@ expect_signal_or_error(const Result &r, int sig, bool ignored, int err)
 	}
 }
 
-TEST(Errors, FailedWriteSaysSoAndExitsOne)
+struct FailedWrite {
+	const char *arg;
+	const char *out_to;
+	int err;
+};
+
+// The rows of FailedWriteSaysSoAndExitsOne, each a test; the suite's
+// other tests share its fixture.
+class Errors : public testing::TestWithParam<FailedWrite>
 {
-	const struct {
-		const char *arg;
-		const char *out_to;
-		int err;
-	} cases[] = {
-	    {"10", "/dev/full", ENOSPC},      // fails only at the last flush
-	    {"1000000", "/dev/full", ENOSPC}, // fails mid-run
-	    // Must stop at the first failure, not generate for hours; the
-	    // driver's timeout only guards against a hang.
-	    {"2147483647", "/dev/full", ENOSPC},
-	    {"10", "-", EBADF},
-	    {"1000000", "-", EBADF},
-	};
-	for (auto &c : cases) {
-		Invocation opt;
-		opt.args = {c.arg};
-		opt.out_to = c.out_to;
-		Result r = run(opt);
-		EXPECT_TRUE(r.exited(1)) << c.arg << " " << c.out_to;
-		EXPECT_EQ(r.err, message(c.err)) << c.arg << " " << c.out_to;
-	}
+};
+
+const FailedWrite writes[] = {
+    {"10", "/dev/full", ENOSPC},      // fails only at the last flush
+    {"1000000", "/dev/full", ENOSPC}, // fails mid-run
+    // Must stop at the first failure, not generate for hours; the
+    // driver's timeout only guards against a hang.
+    {"2147483647", "/dev/full", ENOSPC},
+    {"10", "-", EBADF},
+    {"1000000", "-", EBADF},
+};
+
+TEST_P(Errors, FailedWriteSaysSoAndExitsOne)
+{
+	const FailedWrite &c = GetParam();
+	Invocation opt;
+	opt.args = {c.arg};
+	opt.out_to = c.out_to;
+	Result r = run(opt);
+	EXPECT_TRUE(r.exited(1)) << c.arg << " " << c.out_to;
+	EXPECT_EQ(r.err, message(c.err)) << c.arg << " " << c.out_to;
 }
 
-TEST(Errors, EmptyGraphSucceedsWhereverOutputGoes)
+INSTANTIATE_TEST_SUITE_P(, Errors, testing::ValuesIn(writes),
+                         [](const testing::TestParamInfo<FailedWrite> &info) {
+	                         const FailedWrite &c = info.param;
+	                         return "n" + std::string(c.arg) + "_into_" +
+	                                (std::string(c.out_to) == "-"
+	                                     ? "a_closed_descriptor"
+	                                     : case_name(c.out_to));
+                         });
+
+TEST_F(Errors, EmptyGraphSucceedsWhereverOutputGoes)
 {
 	for (const char *arg : {"1", "0", "-3", "abc"})
 		for (const char *out_to : {"/dev/full", "-"}) {
@@ -68,7 +86,7 @@ TEST(Errors, EmptyGraphSucceedsWhereverOutputGoes)
 }
 
 // A file size limit: everything up to the limit is there and correct.
-TEST(Errors, FileSizeLimitKeepsEverythingBeforeIt)
+TEST_F(Errors, FileSizeLimitKeepsEverythingBeforeIt)
 {
 	for (bool ignore : {false, true}) {
 		Scratch dir;
@@ -87,7 +105,7 @@ TEST(Errors, FileSizeLimitKeepsEverythingBeforeIt)
 }
 
 // A reader that goes away: by default the program ends as pipelines expect.
-TEST(Errors, ReaderHangsUp)
+TEST_F(Errors, ReaderHangsUp)
 {
 	for (bool ignore : {false, true}) {
 		Invocation opt;
