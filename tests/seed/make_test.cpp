@@ -56,56 +56,6 @@ TEST(Make, WritesWhatThePinnedGeneratorWrites)
 	}
 }
 
-// The parts, in order, are the whole, whatever their number: more than
-// the sources leaves some empty. Each starts where the rule puts it.
-TEST(Make, PartsMakeTheWholeInOrder)
-{
-	const struct {
-		unsigned second;
-		long long n, parts;
-	} cases[] = {
-	    {fixture_second, 0, 1},   {fixture_second, 0, 3},
-	    {fixture_second, 1, 2},   {fixture_second, 2, 1},
-	    {fixture_second, 2, 2},   {fixture_second, 2, 3},
-	    {fixture_second, 10, 3},  {fixture_second, 10, 9},
-	    {fixture_second, 10, 10}, {fixture_second, 10, 11},
-	    {4294967295u, 10, 25},    {0, 1000, 7},
-	    {2147483648u, 4097, 64},  {fixture_second, 300000, 5},
-	};
-	for (auto &c : cases) {
-		const std::string whole = expected(c.n, c.second);
-		for (const char *jobs : {"-j1", "-j4"}) {
-			std::string all;
-			for (long long k = 1; k <= c.parts; k++) {
-				std::string part = std::to_string(k) + "/" +
-				                   std::to_string(c.parts);
-				Result r = seed(
-				    {jobs, "--make", std::to_string(c.second),
-				     std::to_string(c.n), "--part", part});
-				ASSERT_TRUE(r.exited(0))
-				    << part << " " << r.err;
-				// Its first line is that of its first source.
-				long long first = (k - 1) * c.n / c.parts + 1;
-				if (!r.out.empty()) {
-					EXPECT_EQ(
-					    r.out.rfind(
-					        "v" + std::to_string(first) +
-					            " v" +
-					            std::to_string(first + 1) +
-					            " ",
-					        0),
-					    0u)
-					    << c.n << " " << part;
-				}
-				all += r.out;
-			}
-			EXPECT_EQ(first_difference(all, whole), "")
-			    << c.second << " " << c.n << " " << c.parts << " "
-			    << jobs;
-		}
-	}
-}
-
 // A graph of a million vertices in four parts made at once, against the
 // whole in one thread.
 TEST(Make, PartsOfAMillionVertices)
@@ -227,72 +177,6 @@ TEST(Make, TakesTheLargestOperands)
 	Result r = run(opt);
 	EXPECT_TRUE(r.killed_by(SIGPIPE)) << r.status << " " << r.err;
 	EXPECT_EQ(r.out, expected(2147483647, 4294967295u, 10).substr(0, 100));
-}
-
-// Operands and options that are not plain decimal numbers in range, or too
-// few or too many: status 2, nothing written, one line that names what is
-// wrong.
-TEST(Make, BadOperandsExitTwo)
-{
-	const std::string part = "--part must be K/P with K from 1 to P and P "
-	                         "from 1 to 2147483647, not ",
-	                  second = "SECOND must be a whole number from 0 to "
-	                           "4294967295, not ",
-	                  count = "N must be a whole number from 0 to "
-	                          "2147483647, not ";
-	const struct {
-		std::vector<std::string> args;
-		std::string says;
-	} cases[] = {
-	    {{"-m"}, "--make needs SECOND and N"},
-	    {{"-m", "5"}, "--make needs SECOND and N"},
-	    {{"-m", "5", "10", "7"}, "extra operand \"7\""},
-	    {{"-m", "4294967296", "10"}, second + "\"4294967296\""},
-	    // 2^64 - 1, and 2^64, past what 64 bits hold.
-	    {{"-m", "18446744073709551615", "10"},
-	     second + "\"18446744073709551615\""},
-	    {{"-m", "18446744073709551616", "10"},
-	     second + "\"18446744073709551616\""},
-	    {{"-m", "99999999999999999999999", "10"},
-	     second + "\"99999999999999999999999\""},
-	    {{"-m", "--", "-1", "10"}, second + "\"-1\""},
-	    // After --make, a negative number is an operand, not options.
-	    {{"-m", "-1", "10"}, second + "\"-1\""},
-	    {{"--make", "5", "-5"}, count + "\"-5\""},
-	    {{"-m", "+5", "10"}, second + "\"+5\""},
-	    {{"-m", " 5", "10"}, second + "\" 5\""},
-	    {{"-m", "", "10"}, second + "\"\""},
-	    {{"-m", "5", "2147483648"}, count + "\"2147483648\""},
-	    {{"-m", "5", "10 "}, count + "\"10 \""},
-	    {{"-m", "5", "1e3"}, count + "\"1e3\""},
-	    {{"-m", "5", "0x10"}, count + "\"0x10\""},
-	    {{"-m", "5", "12abc"}, count + "\"12abc\""},
-	    // A part K/P: K from 1 to P, P up to 2147483647, in plain digits.
-	    {{"-m", "5", "10", "--part", "0/4"}, part + "\"0/4\""},
-	    {{"-m", "5", "10", "--part", "5/4"}, part + "\"5/4\""},
-	    {{"-m", "5", "10", "--part", "0/0"}, part + "\"0/0\""},
-	    {{"-m", "5", "10", "--part", "1/0"}, part + "\"1/0\""},
-	    {{"-m", "5", "10", "--part", "+1/4"}, part + "\"+1/4\""},
-	    {{"-m", "5", "10", "--part", "1/+4"}, part + "\"1/+4\""},
-	    {{"-m", "5", "10", "--part", "-1/4"}, part + "\"-1/4\""},
-	    {{"-m", "5", "10", "--part", " 1/4"}, part + "\" 1/4\""},
-	    {{"-m", "5", "10", "--part", "1/"}, part + "\"1/\""},
-	    {{"-m", "5", "10", "--part", "/4"}, part + "\"/4\""},
-	    {{"-m", "5", "10", "--part", "14"}, part + "\"14\""},
-	    {{"-m", "5", "10", "--part", "1/4/4"}, part + "\"1/4/4\""},
-	    {{"-m", "5", "10", "--part", ""}, part + "\"\""},
-	    {{"-m", "5", "10", "--part", "1/2147483648"},
-	     part + "\"1/2147483648\""},
-	    {{"-m", "5", "10", "--part", "2147483648/2147483648"},
-	     part + "\"2147483648/2147483648\""},
-	    {{"-m", "5", "10", "--part", "1\n/4"}, part + "\"1\\n/4\""},
-	};
-	for (auto &c : cases) {
-		Result r = seed(c.args);
-		EXPECT_TRUE(r.exited(2)) << c.says << " " << r.err;
-		EXPECT_EQ(r.out, "") << c.says;
-		EXPECT_EQ(r.err, "doubling-chain-seed: " + c.says + "\n");
-	}
 }
 
 } // namespace

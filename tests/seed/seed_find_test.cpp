@@ -8,41 +8,56 @@
 namespace
 {
 
-TEST(Seed, FindsTheSecondAndTheCount)
+struct Found {
+	unsigned second;
+	long long n;
+	time_t mtime;
+};
+
+// The rows of FindsTheSecondAndTheCount, each a test; the suite's other
+// tests share its fixture.
+class SeedFind : public testing::TestWithParam<Found>
 {
-	const struct {
-		unsigned second;
-		long long n;
-		time_t mtime;
-	} cases[] = {
-	    {fixture_second, 1000, fixture_time},
-	    {4000000000u, 1000, 4000000003}, // 2096
-	    {4294967295u, 100, 2},           // the search wraps past 0
-	    {2u, 4, 5},                      // the fewest edges that tell
-	    {12345u, 100001, 12346},         // every digit carry
-	    {86399u, 1000, 86299},           // a file time before the run
-	    // The first weight is 999, the highest there is.
-	    {1797596129u, 10, 1797596132},
-	    // The search starts a day above the file time: the start itself
-	    // is the first seed it tries.
-	    {fixture_second, 1000, fixture_second - 86400},
-	    // The search's first piece runs from the start, 1797586954, down
-	    // to the start of its aligned block of 65536, 27429 * 65536; the
-	    // next piece begins one below.
-	    {1797586944u, 1000, 1797500554},
-	    {1797586943u, 1000, 1797500554},
-	};
-	for (auto &c : cases) {
-		Scratch dir;
-		std::string path =
-		    graph_file(dir, expected(c.n, c.second), c.mtime);
-		expect_found(path, std::to_string(c.second) + " " +
-		                       std::to_string(c.n));
-	}
+};
+
+const Found found[] = {
+    {fixture_second, 1000, fixture_time},
+    {4000000000u, 1000, 4000000003}, // 2096
+    {4294967295u, 100, 2},           // the search wraps past 0
+    {2u, 4, 5},                      // the fewest edges that tell
+    {12345u, 100001, 12346},         // every digit carry
+    {86399u, 1000, 86299},           // a file time before the run
+    // The first weight is 999, the highest there is.
+    {1797596129u, 10, 1797596132},
+    // The search starts a day above the file time: the start itself
+    // is the first seed it tries.
+    {fixture_second, 1000, fixture_second - 86400},
+    // The search's first piece runs from the start, 1797586954, down
+    // to the start of its aligned block of 65536, 27429 * 65536; the
+    // next piece begins one below.
+    {1797586944u, 1000, 1797500554},
+    {1797586943u, 1000, 1797500554},
+};
+
+TEST_P(SeedFind, FindsTheSecondAndTheCount)
+{
+	const Found &c = GetParam();
+	Scratch dir;
+	std::string path = graph_file(dir, expected(c.n, c.second), c.mtime);
+	expect_found(path,
+	             std::to_string(c.second) + " " + std::to_string(c.n));
 }
 
+INSTANTIATE_TEST_SUITE_P(, SeedFind, testing::ValuesIn(found),
+                         [](const testing::TestParamInfo<Found> &info) {
+	                         const Found &c = info.param;
+	                         return std::to_string(c.second) + "_on_" +
+	                                std::to_string(c.n) + "_copied_at_" +
+	                                std::to_string(c.mtime);
+                         });
+
 // glibc seeds 0 and 1 alike, so either is the right answer.
-TEST(Seed, SecondZeroIsSecondOne)
+TEST_F(SeedFind, SecondZeroIsSecondOne)
 {
 	Scratch dir;
 	Result r = seed({graph_file(dir, expected(50, 0), 5)});
@@ -51,7 +66,7 @@ TEST(Seed, SecondZeroIsSecondOne)
 }
 
 // With standard input closed, the file opened takes descriptor 0.
-TEST(Seed, FileOpenedWithStandardInputClosed)
+TEST_F(SeedFind, FileOpenedWithStandardInputClosed)
 {
 	Scratch dir;
 	std::string path =
@@ -63,55 +78,8 @@ TEST(Seed, FileOpenedWithStandardInputClosed)
 	EXPECT_EQ(r.err, "");
 }
 
-// Two seeds that draw the same first four weights: the four lines they
-// share tell which the search comes to first. It starts a day above the
-// file's time and goes down, so 1797168269 and 1797453424 show its start
-// and direction. 1840924015 and 1840966346 lie in one aligned block of
-// 65536 seeds (tools/same-four found them): the answer must be the first
-// in the search's order whichever piece of the search holds them, however
-// its threads run.
-TEST(Seed, TheFirstOfTwoSeedsWithTheSameStart)
-{
-	const struct {
-		unsigned low, high;
-		time_t mtime;
-		unsigned found;
-	} cases[] = {
-	    // A file time a little before the run.
-	    {1797168269u, 1797453424u, 1797168269 - 1000, 1797168269u},
-	    // The other is days above.
-	    {1797168269u, 1797453424u, 1797168269 + 1000, 1797168269u},
-	    // The other is less than a day above.
-	    {1797168269u, 1797453424u, 1797453424 - 1000, 1797453424u},
-	    {1797168269u, 1797453424u, 1797453424 + 5, 1797453424u},
-	    // The higher exactly a day above the file time, the first seed
-	    // tried; a second less, and it is the last.
-	    {1797168269u, 1797453424u, 1797453424 - 86400, 1797453424u},
-	    {1797168269u, 1797453424u, 1797453424 - 86401, 1797168269u},
-	    // Both in a piece of their own.
-	    {1840924015u, 1840966346u, 1840966346 + 10, 1840966346u},
-	    // Both in the first piece.
-	    {1840924015u, 1840966346u, 1840966346 + 5 - 86400, 1840966346u},
-	    // The lower in the first piece, the higher in the last.
-	    {1840924015u, 1840966346u, 1840924015 + 5 - 86400, 1840924015u},
-	};
-	for (auto &c : cases) {
-		const std::string four = expected(5, c.low, 4);
-		ASSERT_EQ(four, expected(5, c.high, 4));
-		Scratch dir;
-		std::string path = graph_file(dir, four, c.mtime);
-		Result r = seed({path});
-		EXPECT_TRUE(r.exited(1)) << c.mtime << " " << r.err;
-		EXPECT_EQ(r.err, "doubling-chain-seed: " + path +
-		                     ": cut short after line 4 of the graph of "
-		                     "second " +
-		                     std::to_string(c.found) + "\n")
-		    << c.mtime;
-	}
-}
-
 // From a pipe the search starts now: a graph just made is found at once.
-TEST(Seed, PipeOfAFreshGraph)
+TEST_F(SeedFind, PipeOfAFreshGraph)
 {
 	Scratch dir;
 	Invocation opt;
@@ -132,7 +100,7 @@ TEST(Seed, PipeOfAFreshGraph)
 // graph is found all the same. One is another generator altogether; the
 // other is glibc's with every value after the first changed, which only a
 // check of the model beyond its first values tells apart.
-TEST(Seed, AnotherRandIsSearchedSeedBySeed)
+TEST_F(SeedFind, AnotherRandIsSearchedSeedBySeed)
 {
 	for (std::string lib : {OTHER_RAND, FLIP_RAND}) {
 		std::string other = preloaded({lib});
@@ -157,7 +125,7 @@ TEST(Seed, AnotherRandIsSearchedSeedBySeed)
 
 // Where no thread can start, the search, the check and --make run in the
 // program's own.
-TEST(Seed, SearchesWhereNoThreadCanStart)
+TEST_F(SeedFind, SearchesWhereNoThreadCanStart)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 	GTEST_SKIP()

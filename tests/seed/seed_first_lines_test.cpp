@@ -2,6 +2,7 @@
 // status 1, and what cannot tell a second, status 2: not this edge list,
 // compressed, a copy made for Windows, a part, too few lines. Given the
 // second and count, -c checks what it can as a graph.
+#include "support/case_name.h"
 #include "support/reject_table.h"
 
 #include <gtest/gtest.h>
@@ -9,17 +10,27 @@
 namespace
 {
 
-TEST(Seed, RejectsFirstLinesNoRunWrote)
+class SeedFirstLines : public testing::TestWithParam<Rejection>
 {
-	const std::string base = expected(1000, fixture_second);
-	auto first = [](long long lines) {
-		return expected(1000, fixture_second, lines);
-	};
+};
+
+const Text base = [] { return expected(1000, fixture_second); };
+
+// The first lines of the graph.
+std::string
+first(long long lines)
+{
+	return expected(1000, fixture_second, lines);
+}
+
+std::vector<Rejection>
+first_lines()
+{
 	const std::string five = expected(5, fixture_second);
 	std::string binary(4096, '\0');
 	for (size_t k = 0; k < binary.size(); k++)
 		binary[k] = char(k * 7919 % 251);
-	expect_cases({
+	return {
 	    // Before four weights tell the second, a line that no second's
 	    // graph has there.
 	    {"a weight of 1000 in line 1",
@@ -168,7 +179,15 @@ TEST(Seed, RejectsFirstLinesNoRunWrote)
 	         "graph "
 	         "does: a part is checked with -c and a line \"SECOND N K/P "
 	         "FILE\""}),
-	});
+	};
 }
+
+TEST_P(SeedFirstLines, RejectsFirstLinesNoRunWrote)
+{
+	expect_rejected(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeedFirstLines, testing::ValuesIn(first_lines()),
+                         ByWhat());
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/seed_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace
 {
@@ -22,40 +23,54 @@ weight_of(const std::string &line)
 	return line.substr(line.rfind(' ') + 1);
 }
 
-// The graph of the fixture second on 1000 vertices, made by the tool with
-// the libraries preloaded, with each row's change, against the message.
-void
-expect_cases(const std::string &preload)
+struct Changed {
+	size_t line;
+	bool lost, told, or_move;
+};
+
+// Each row is a test with the C library's rand() and one with another;
+// the graph that the tool makes under each is made once for the rows.
+class SeedFirstWeights : public testing::TestWithParam<Changed>
 {
-	Scratch dir;
-	Result made = shell(user_env() + preload + quote(DOUBLING_CHAIN_SEED) +
-	                    " --make 1797595200 1000");
-	ASSERT_TRUE(made.exited(0)) << made.err;
-	const std::string graph = made.out;
-	const std::vector<std::string> v = lines(graph);
-	// Line k differs: it holds what the changed graph has there, where
-	// the graph has its own line, or, where a move may come, the line to
-	// v2 v3 with the same weight.
-	auto differs = [&](const std::string &text, size_t k, bool or_move) {
-		std::string says = "line " + std::to_string(k) +
-		                   " differs from the graph of second "
-		                   "1797595200: it holds \"" +
-		                   lines(text)[k - 1] +
-		                   "\" where the graph has \"" + v[k - 1] +
-		                   "\"";
-		if (or_move)
-			says += " or \"v2 v3 " + weight_of(v[k - 1]) + "\"";
-		return says;
-	};
-	const struct {
-		size_t line;
-		bool lost, told, or_move;
-	} cases[] = {
-	    {1, false, false, false}, {4, false, false, false},
-	    {5, false, true, true},   {10, false, true, true},
-	    {16, false, true, false}, {16, true, true, false},
-	};
-	for (auto &c : cases) {
+      protected:
+	// The graph of the fixture second on 1000 vertices, made by the
+	// tool with the libraries preloaded.
+	static const Result &graph_made(const std::string &preload)
+	{
+		static std::map<std::string, Result> graphs;
+		auto [it, is_new] = graphs.try_emplace(preload);
+		if (is_new)
+			it->second = shell(user_env() + preload +
+			                   quote(DOUBLING_CHAIN_SEED) +
+			                   " --make 1797595200 1000");
+		return it->second;
+	}
+
+	// The graph with the row's change, against the message.
+	void expect_row(const std::string &preload)
+	{
+		const Changed &c = GetParam();
+		Scratch dir;
+		const Result &made = graph_made(preload);
+		ASSERT_TRUE(made.exited(0)) << made.err;
+		const std::string graph = made.out;
+		const std::vector<std::string> v = lines(graph);
+		// Line k differs: it holds what the changed graph has there,
+		// where the graph has its own line, or, where a move may come,
+		// the line to v2 v3 with the same weight.
+		auto differs = [&](const std::string &text, size_t k,
+		                   bool or_move) {
+			std::string says = "line " + std::to_string(k) +
+			                   " differs from the graph of second "
+			                   "1797595200: it holds \"" +
+			                   lines(text)[k - 1] +
+			                   "\" where the graph has \"" +
+			                   v[k - 1] + "\"";
+			if (or_move)
+				says +=
+				    " or \"v2 v3 " + weight_of(v[k - 1]) + "\"";
+			return says;
+		};
 		std::string text = line_changed(graph, c.line, c.lost);
 		std::string path = graph_file(dir, text, fixture_time);
 		std::string says =
@@ -66,23 +81,40 @@ expect_cases(const std::string &preload)
 		           "doubling-chain-seed: " + path + ": " + says + "\n",
 		           std::to_string(c.line) + (c.lost ? " lost" : ""));
 	}
-}
+};
 
-TEST(Seed, WeightsChangedInTheFirstLines)
+const Changed changes[] = {
+    {1, false, false, false}, {4, false, false, false}, {5, false, true, true},
+    {10, false, true, true},  {16, false, true, false}, {16, true, true, false},
+};
+
+TEST_P(SeedFirstWeights, WeightsChangedInTheFirstLines)
 {
-	expect_cases("");
-	// The glibc weights of the messages as they stand, once.
-	std::vector<std::string> v = lines(expected(1000, fixture_second));
-	EXPECT_EQ(v[4], "v1 v17 17");
-	EXPECT_EQ(v[15], "v2 v34 378");
-	EXPECT_EQ(v[16], "v2 v66 417");
+	expect_row("");
 }
 
 // The C library's own search, with a rand() that the model does not fit,
 // goes to the end of its pass too.
-TEST(Seed, WeightsChangedInTheFirstLinesOfAnotherRand)
+TEST_P(SeedFirstWeights, WeightsChangedInTheFirstLinesOfAnotherRand)
 {
-	expect_cases(preloaded({OTHER_RAND}));
+	expect_row(preloaded({OTHER_RAND}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeedFirstWeights, testing::ValuesIn(changes),
+                         [](const testing::TestParamInfo<Changed> &info) {
+	                         return "line_" +
+	                                std::to_string(info.param.line) +
+	                                (info.param.lost ? "_lost"
+	                                                 : "_changed");
+                         });
+
+// The glibc weights of the rows' messages as they stand.
+TEST_F(SeedFirstWeights, TheWeightsOfTheMessages)
+{
+	std::vector<std::string> v = lines(expected(1000, fixture_second));
+	EXPECT_EQ(v[4], "v1 v17 17");
+	EXPECT_EQ(v[15], "v2 v34 378");
+	EXPECT_EQ(v[16], "v2 v66 417");
 }
 
 } // namespace

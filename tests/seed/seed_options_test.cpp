@@ -1,44 +1,58 @@
 // doubling-chain-seed takes its options as Unix tools take them.
+#include "support/case_name.h"
 #include "support/seed_fixtures.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <regex>
 #include <set>
 
 namespace
 {
 
-// Help and version on standard output with status 0; a wrong option gets
-// getopt's word and the usage on standard error, status 2; "--" lets a
-// file's name start with "-".
-TEST(SeedOptions, AsUnixToolsTakeThem)
+const std::string usage = "usage: doubling-chain-seed [-j JOBS] [-H] "
+                          "[FILE]...\n"
+                          "       doubling-chain-seed [-j JOBS] --check "
+                          "[--quiet | --status] [--strict]\n"
+                          "                           [LIST]...\n"
+                          "       doubling-chain-seed [-j JOBS] --make "
+                          "SECOND N [--part K/P]\n"
+                          "       doubling-chain-seed --split SECOND N P "
+                          "[PATTERN]\n"
+                          "       doubling-chain-seed --help | "
+                          "--version\n";
+const std::string tool = "doubling-chain-seed: ";
+const std::string jobs =
+    tool + "-j must be a whole number from 1 to 1024, not ";
+
+struct Option {
+	std::string command;
+	int status;
+	std::string out_starts, err;
+};
+
+// The rows run in one scratch folder, made once for them, that holds a
+// graph whose name starts with "-".
+class SeedOptions : public testing::TestWithParam<Option>
 {
-	Scratch dir;
-	write_file(dir / "-g.txt", expected(10, fixture_second));
-	const std::string usage =
-	    "usage: doubling-chain-seed [-j JOBS] [-H] "
-	    "[FILE]...\n"
-	    "       doubling-chain-seed [-j JOBS] --check "
-	    "[--quiet | --status] [--strict]\n"
-	    "                           [LIST]...\n"
-	    "       doubling-chain-seed [-j JOBS] --make "
-	    "SECOND N [--part K/P]\n"
-	    "       doubling-chain-seed --split SECOND N P "
-	    "[PATTERN]\n"
-	    "       doubling-chain-seed --help | "
-	    "--version\n";
-	// By its name on PATH, as getopt's messages name it so.
-	const std::string in_dir =
-	    user_env() + "cd " + quote(dir.path) + " && doubling-chain-seed ";
-	const std::string tool = "doubling-chain-seed: ";
-	const std::string jobs =
-	    tool + "-j must be a whole number from 1 to 1024, not ";
-	const struct {
-		std::string command;
-		int status;
-		std::string out_starts, err;
-	} cases[] = {
+      protected:
+	static void SetUpTestSuite()
+	{
+		dir = std::make_unique<Scratch>();
+		write_file(*dir / "-g.txt", expected(10, fixture_second));
+	}
+	static void TearDownTestSuite()
+	{
+		dir.reset();
+	}
+	static inline std::unique_ptr<Scratch> dir;
+};
+
+std::vector<Option>
+options()
+{
+	return {
 	    {"--help", 0, usage, ""},
 	    {"-h", 0, usage, ""},
 	    {"--version", 0, "doubling-chain-seed " EXPECTED_VERSION "\n", ""},
@@ -85,17 +99,31 @@ TEST(SeedOptions, AsUnixToolsTakeThem)
 	     tool + "N must be a whole number from 0 to 2147483647, not "
 	            "\"1\\n0\"\n"},
 	};
-	for (auto &c : cases) {
-		Result r = shell(in_dir + c.command + " || exit $?");
-		EXPECT_TRUE(r.exited(c.status)) << c.command << " " << r.err;
-		EXPECT_EQ(r.out.substr(0, c.out_starts.size()), c.out_starts)
-		    << c.command;
-		if (c.out_starts.empty()) {
-			EXPECT_EQ(r.out, "") << c.command;
-		}
-		EXPECT_EQ(r.err, c.err) << c.command;
-	}
 }
+
+// Help and version on standard output with status 0; a wrong option gets
+// getopt's word and the usage on standard error, status 2; "--" lets a
+// file's name start with "-".
+TEST_P(SeedOptions, AsUnixToolsTakeThem)
+{
+	const Option &c = GetParam();
+	// By its name on PATH, as getopt's messages name it so.
+	const std::string in_dir =
+	    user_env() + "cd " + quote(dir->path) + " && doubling-chain-seed ";
+	Result r = shell(in_dir + c.command + " || exit $?");
+	EXPECT_TRUE(r.exited(c.status)) << c.command << " " << r.err;
+	EXPECT_EQ(r.out.substr(0, c.out_starts.size()), c.out_starts)
+	    << c.command;
+	if (c.out_starts.empty()) {
+		EXPECT_EQ(r.out, "") << c.command;
+	}
+	EXPECT_EQ(r.err, c.err) << c.command;
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeedOptions, testing::ValuesIn(options()),
+                         [](const testing::TestParamInfo<Option> &info) {
+	                         return spelled(info.param.command);
+                         });
 
 // The options as a text names them, each a match of option with its long
 // name in the group long_at and its short form, if any, in short_at:
@@ -117,7 +145,7 @@ named(const std::string &text, const std::regex &option, int long_at = 2,
 // The help, the page's OPTIONS and the parser's table of long options,
 // read from its source with the short options it gives getopt_long, name
 // the same options, short and long forms alike.
-TEST(SeedOptions, HelpPageAndParserNameTheSame)
+TEST_F(SeedOptions, HelpPageAndParserNameTheSame)
 {
 	const std::string source =
 	    read_file(PROJECT_DIR "/apps/doubling-chain-seed/options.cpp");

@@ -16,7 +16,7 @@ namespace
 const std::regex size(
     "doubling-chain-seed: checked ([1-9][0-9]{0,2}[.][0-9] [kMG]B|[0-9]+ B)");
 
-TEST(Seed, CheckProgressOnATerminal)
+TEST(SeedProgress, CheckProgressOnATerminal)
 {
 	Scratch dir;
 	// Graphs of an hour ago, from pipes: the search finds them at once.

@@ -137,7 +137,7 @@ file_edits(const std::string &graph)
 }
 
 // Listed as "1797595200 N FILE", against the reference too.
-TEST(Seed, ChecksAFileInRanges)
+TEST(SeedRanges, ChecksAFileInRanges)
 {
 	const std::string graph = expected(20000, fixture_second);
 	ASSERT_GT(graph.size(), 4 * range);
@@ -151,7 +151,7 @@ TEST(Seed, ChecksAFileInRanges)
 
 // The search form, which finds the count from the last line, on four
 // threads, three, one, and held to one CPU.
-TEST(Seed, TellsAFileInRanges)
+TEST(SeedRanges, TellsAFileInRanges)
 {
 	const std::vector<Edit> edits =
 	    file_edits(expected(20000, fixture_second));
@@ -177,7 +177,7 @@ TEST(Seed, TellsAFileInRanges)
 
 // A part of the graph, which starts at its own first line: its ranges
 // hold it to the part's lines alone.
-TEST(Seed, ChecksAPartInRanges)
+TEST(SeedRanges, ChecksAPartInRanges)
 {
 	Result part = seed({"--make", "1797595200", "20000", "--part", "2/3"});
 	ASSERT_TRUE(part.exited(0)) << part.err;

@@ -4,6 +4,7 @@
 // goes to standard output, and one whole line to standard error names the
 // input. With -c, the second and count of a list line say which graph it
 // must be.
+#include "support/case_name.h"
 #include "support/reject_table.h"
 
 #include <gtest/gtest.h>
@@ -11,31 +12,50 @@
 namespace
 {
 
-TEST(Seed, RejectsWhatNoRunWrote)
+// The rows of RejectsWhatNoRunWrote, each a test; the suite's other tests
+// share its fixture.
+class SeedReject : public testing::TestWithParam<Rejection>
 {
-	const std::string base = expected(1000, fixture_second);
-	std::string nine_nine_nine = expected(999, fixture_second);
-	nine_nine_nine.erase(
-	    nine_nine_nine.rfind('\n', nine_nine_nine.size() - 2) + 1);
-	auto first = [](long long lines) {
-		return expected(1000, fixture_second, lines);
-	};
-	// The lines of the sources up to last: part 1 of a split.
-	auto sources_to = [&](long long last) {
+};
+
+const Text base = [] { return expected(1000, fixture_second); };
+// The graph on 999 vertices without its last line.
+const Text nine_nine_nine = [] {
+	std::string s = expected(999, fixture_second);
+	s.erase(s.rfind('\n', s.size() - 2) + 1);
+	return s;
+};
+
+// The first lines of the graph.
+Text
+first(long long lines)
+{
+	return [lines] { return expected(1000, fixture_second, lines); };
+}
+
+// The lines of the sources up to last: part 1 of a split.
+Text
+sources_to(long long last)
+{
+	return [last] {
 		std::string s;
-		for (const std::string &l : lines(base))
+		for (const std::string &l : lines(base()))
 			if (std::stoll(l.substr(1)) <= last)
 				s += l + "\n";
 		return s;
 	};
-	const std::string goes_on = "goes on after line 8977, the end of" + of +
-	                            "1797595200 on 1000 vertices";
-	// Lines of 17 bytes, which the line by line compare takes in two
-	// overlapping pieces of 16.
-	const std::string wide = expected(20000, fixture_second);
-	std::vector<std::string> w = lines(wide);
-	ASSERT_EQ(w[14999].rfind("v1000 v17384 ", 0), 0u);
-	expect_cases({
+}
+
+const std::string goes_on =
+    "goes on after line 8977, the end of" + of + "1797595200 on 1000 vertices";
+// Lines of 17 bytes, which the line by line compare takes in two
+// overlapping pieces of 16.
+const Text wide = [] { return expected(20000, fixture_second); };
+
+std::vector<Rejection>
+rejections()
+{
+	return {
 	    // Altered after the second is told.
 	    {"a weight",
 	     changed(base, [](auto &v) { v[499] = other_weight(v[499]); }), 1,
@@ -114,7 +134,12 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	         "\"v60 v572 660\\r\" where the graph has \"v60 v572 660\" or "
 	         "\"v61 v62 660\""},
 	    {"a line of 17 bytes with its ninth changed",
-	     changed(wide, [](auto &v) { v[14999].replace(8, 1, "8"); }), 1,
+	     changed(wide,
+	             [](auto &v) {
+		             ASSERT_EQ(v[14999].rfind("v1000 v17384 ", 0), 0u);
+		             v[14999].replace(8, 1, "8");
+	             }),
+	     1,
 	     "line 15000" + told +
 	         "\"v1000 v18384 562\" where the graph has \"v1000 v17384 "
 	         "562\" "
@@ -149,7 +174,7 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	    // Cut where a block of the writer's ends within a line, the
 	    // rest of which the line-by-line compare must still expect.
 	    {"cut at the end of a block",
-	     expected(3000, fixture_second).substr(0, 225400), 1,
+	     [] { return expected(3000, fixture_second).substr(0, 225400); }, 1,
 	     "cut short in line 15614 of" + of + "1797595200", fixture_second,
 	     3000},
 	    {"a line more",
@@ -173,20 +198,36 @@ TEST(Seed, RejectsWhatNoRunWrote)
 	    // but "v996 v1000 ..." before it needs 1000.
 	    {"cut after a chain edge", first(8975), 1,
 	     "cut short after line 8975 of" + of + "1797595200"},
-	    {"cut in the last line", base.substr(0, base.size() - 3), 1,
-	     "cut short in line 8977 of" + of + "1797595200"},
-	    {"the last line feed missing", base.substr(0, base.size() - 1), 1,
-	     "cut short in line 8977 of" + of + "1797595200"},
+	    {"cut in the last line",
+	     [] {
+		     std::string b = base();
+		     return b.substr(0, b.size() - 3);
+	     },
+	     1, "cut short in line 8977 of" + of + "1797595200"},
+	    {"the last line feed missing",
+	     [] {
+		     std::string b = base();
+		     return b.substr(0, b.size() - 1);
+	     },
+	     1, "cut short in line 8977 of" + of + "1797595200"},
 	    // Line 10 is "v1 v513 ...", line 11 "v2 v3 ...".
 	    {"cut in a destination", first(9) + "v1 v51", 1,
 	     "cut short in line 10 of" + of + "1797595200"},
 	    {"cut in a move's destination", first(10) + "v2 v", 1,
 	     "cut short in line 11 of" + of + "1797595200"},
-	});
+	};
 }
 
+TEST_P(SeedReject, RejectsWhatNoRunWrote)
+{
+	expect_rejected(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeedReject, testing::ValuesIn(rejections()),
+                         ByWhat());
+
 // What cannot be read at all: the system's reason.
-TEST(Seed, RejectsWhatCannotBeRead)
+TEST_F(SeedReject, RejectsWhatCannotBeRead)
 {
 	Scratch dir;
 	expect_run(seed({dir / "missing"}), 2, "",
@@ -202,7 +243,7 @@ TEST(Seed, RejectsWhatCannotBeRead)
 // other lines taking the weights in order. Each line on its own fits some
 // count, but source 1's four steps need 9 or more and source 2's three
 // fewer than 10, so (6, 10) in line 19 fits none.
-TEST(Seed, EveryLineMustFitOneCount)
+TEST_F(SeedReject, EveryLineMustFitOneCount)
 {
 	std::vector<std::string> v = lines(expected(10, fixture_second));
 	std::vector<std::string> weights;
@@ -224,7 +265,7 @@ TEST(Seed, EveryLineMustFitOneCount)
 
 // A graph read from standard input where a first line has been taken
 // already: its lines are counted, and its file size taken, from there.
-TEST(Seed, StandardInputReadInPart)
+TEST_F(SeedReject, StandardInputReadInPart)
 {
 	Scratch dir;
 	std::vector<std::string> v = lines(expected(1000, fixture_second));

@@ -7,7 +7,18 @@
 namespace
 {
 
-TEST(SeedSpace, FindsGraphsCopiedToday)
+struct Late {
+	unsigned second;
+	time_t mtime;
+};
+
+// The rows of AnswersLateInTheOrder, each a test; the suite's other tests
+// share its fixture.
+class SeedSpace : public testing::TestWithParam<Late>
+{
+};
+
+TEST_F(SeedSpace, FindsGraphsCopiedToday)
 {
 	for (unsigned second : {1234567890u, 4000000000u, 2u}) {
 		Scratch dir;
@@ -20,24 +31,27 @@ TEST(SeedSpace, FindsGraphsCopiedToday)
 // Where the answer comes late in the search's order: after a seed that
 // draws the same first four weights (1797168269 is met long before
 // 1797453424), and as the very last seed, one above the start.
-TEST(SeedSpace, AnswersLateInTheOrder)
+const Late late[] = {
+    {1797453424u, 1797169269},
+    {fixture_second, fixture_second - 86401},
+};
+
+TEST_P(SeedSpace, AnswersLateInTheOrder)
 {
-	const struct {
-		unsigned second;
-		time_t mtime;
-	} cases[] = {
-	    {1797453424u, 1797169269},
-	    {fixture_second, fixture_second - 86401},
-	};
-	for (auto &c : cases) {
-		Scratch dir;
-		std::string path =
-		    graph_file(dir, expected(1000, c.second), c.mtime);
-		expect_run(seed({path}, "/dev/null", 300), 0,
-		           std::to_string(c.second) + " 1000\n", "",
-		           std::to_string(c.second));
-	}
+	const Late &c = GetParam();
+	Scratch dir;
+	std::string path = graph_file(dir, expected(1000, c.second), c.mtime);
+	expect_run(seed({path}, "/dev/null", 300), 0,
+	           std::to_string(c.second) + " 1000\n", "",
+	           std::to_string(c.second));
 }
+
+INSTANTIATE_TEST_SUITE_P(, SeedSpace, testing::ValuesIn(late),
+                         [](const testing::TestParamInfo<Late> &info) {
+	                         return std::to_string(info.param.second) +
+	                                "_copied_at_" +
+	                                std::to_string(info.param.mtime);
+                         });
 
 const std::string no_second = ": no second from 0 to 4294967295 draws the "
                               "weights of its first 4 lines";
@@ -46,7 +60,7 @@ const std::string no_second = ": no second from 0 to 4294967295 draws the "
 // takes seconds (held to four CPUs) says how far it has come, from 0 to
 // 100 % once however it ends, then clears the line, as wide as it was,
 // before its message.
-TEST(SeedSpace, ProgressOnATerminal)
+TEST_F(SeedSpace, ProgressOnATerminal)
 {
 	Scratch dir;
 	std::string path = graph_file(

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
-std::string
-changed(const std::string &text, const Change &change)
+Text
+operator+(const Text &text, const Text &more)
 {
-	std::vector<std::string> v = lines(text);
-	change(v);
-	return joined(v);
+	return [text, more] { return text() + more(); };
+}
+
+Text
+changed(Text text, Change change)
+{
+	return [text, change] {
+		std::vector<std::string> v = lines(text());
+		change(v);
+		return joined(v);
+	};
 }
 
 // Each line ended by a carriage return and a line feed.
@@ -33,10 +41,11 @@ namespace
 
 // The search form and -c, each of a file, of standard input and of a pipe.
 void
-expect_case(const Rejection &c, const std::string &listed)
+expect_case(const Rejection &c, const std::string &text,
+            const std::string &listed)
 {
 	Scratch dir;
-	const std::string path = graph_file(dir, c.text, fixture_time);
+	const std::string path = graph_file(dir, text, fixture_time);
 	const std::string list =
 	    std::to_string(c.second) + " " + std::to_string(c.n) + " ";
 	write_file(dir / "file.list", list + path + "\n");
@@ -83,16 +92,13 @@ expect_case(const Rejection &c, const std::string &listed)
 
 } // namespace
 
-// The cases in a few threads at once; -c's messages worked out first, as
-// the plain reference draws from rand(), which one thread alone may.
+// -c's message worked out from the plain reference, then the search form
+// and -c.
 void
-expect_cases(const std::vector<Rejection> &cases)
+expect_rejected(const Rejection &c)
 {
-	std::vector<std::string> listed;
-	for (const Rejection &c : cases)
-		listed.push_back(c.checked_as_a_graph
-		                     ? listed_says(c.text, c.second, c.n)
-		                     : "");
-	in_threads(cases.size(), 4,
-	           [&](size_t k) { expect_case(cases[k], listed[k]); });
+	const std::string text = c.text();
+	expect_case(c, text,
+	            c.checked_as_a_graph ? listed_says(text, c.second, c.n)
+	                                 : "");
 }

@@ -7,21 +7,50 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+// A row's text, made when the row's test runs: every run of the tests
+// lists the rows, each a test, and most of their texts are graphs.
+class Text
+{
+      public:
+	Text(std::string text) : make([text] { return text; })
+	{
+	}
+	Text(const char *text) : Text(std::string(text))
+	{
+	}
+	template <class Make, class = std::enable_if_t<std::is_invocable_r_v<
+	                          std::string, const Make &>>>
+	Text(Make make) : make(std::move(make))
+	{
+	}
+	std::string operator()() const
+	{
+		return make();
+	}
+
+      private:
+	std::function<std::string()> make;
+};
+
+// The one text, then the other.
+Text operator+(const Text &text, const Text &more);
 
 // The lines of a graph, changed.
 using Change = std::function<void(std::vector<std::string> &)>;
-std::string changed(const std::string &text, const Change &change);
+Text changed(Text text, Change change);
 
 // Each line ended by a carriage return and a line feed.
 std::string crlf(const std::string &text);
 
 struct Rejection {
 	const char *what;
-	std::string text;
+	Text text;
 	// What the search form says, with its status; no message where it
-	// searches the whole space, as Seed.WeightsChangedInTheFirstLines
-	// does.
+	// searches the whole space, as the rows of
+	// SeedFirstWeights.WeightsChangedInTheFirstLines do.
 	int status;
 	std::string says;
 	// The list line's second and count for -c, and whether that count
@@ -38,9 +67,9 @@ struct Rejection {
 // A row that -c cannot read as a graph either.
 Rejection unreadable(Rejection c);
 
-// The cases in a few threads at once; -c's messages worked out first, as
-// the plain reference draws from rand(), which one thread alone may.
-void expect_cases(const std::vector<Rejection> &cases);
+// The row: its text through the search form and through -c, each of a
+// file, of standard input and of a pipe.
+void expect_rejected(const Rejection &c);
 
 // Pieces of the messages that the rows share.
 const std::string told = " differs from" + of + "1797595200: it holds ";

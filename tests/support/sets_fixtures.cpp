@@ -61,11 +61,10 @@ write_graphs(const Scratch &dir)
 }
 
 void
-expect_cases(const Scratch &dir, const std::vector<Command> &cases)
+expect_command(const Scratch &dir, const Command &c)
 {
-	for (const Command &c : cases)
-		expect_run(shell_in(dir, c.command, 10), c.status, c.out, c.err,
-		           c.what);
+	expect_run(shell_in(dir, c.command, 10), c.status, c.out, c.err,
+	           c.what);
 }
 
 std::string

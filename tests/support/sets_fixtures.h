@@ -5,6 +5,8 @@
 
 #include "seed_fixtures.h"
 
+#include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,25 @@ struct Command {
 	std::string out, err;
 };
 
-// Each command answers at once: one that hangs fails its row within 10 s.
-void expect_cases(const Scratch &dir, const std::vector<Command> &cases);
+// The command answers at once: one that hangs fails its row within 10 s.
+void expect_command(const Scratch &dir, const Command &c);
+
+// A suite whose rows are commands, each a test, run in one scratch folder
+// that holds the graphs of the tables, made once for the suite's rows.
+class SetsOfGraphs : public testing::TestWithParam<Command>
+{
+      protected:
+	static void SetUpTestSuite()
+	{
+		dir = std::make_unique<Scratch>();
+		write_graphs(*dir);
+	}
+	static void TearDownTestSuite()
+	{
+		dir.reset();
+	}
+	static inline std::unique_ptr<Scratch> dir;
+};
 
 // The shell command that writes the text as l.list.
 std::string list(const std::string &lines);
