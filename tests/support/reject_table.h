@@ -21,8 +21,11 @@ class Text
 	Text(const char *text) : Text(std::string(text))
 	{
 	}
-	template <class Make, class = std::enable_if_t<std::is_invocable_r_v<
-	                          std::string, const Make &>>>
+	// Not for a Text, which is copied.
+	template <class Make,
+	          class = std::enable_if_t<
+	              !std::is_same_v<std::decay_t<Make>, Text> &&
+	              std::is_invocable_r_v<std::string, const Make &>>>
 	Text(Make make) : make(std::move(make))
 	{
 	}

@@ -88,9 +88,10 @@ TEST(Layers, EveryFolderHasItsPlace)
 		ASSERT_NE(d, nullptr) << top;
 		while (dirent *e = readdir(d)) {
 			std::string n = e->d_name;
-			if (e->d_type == DT_DIR && n[0] != '.')
+			if (e->d_type == DT_DIR && n[0] != '.') {
 				EXPECT_TRUE(allowed.count(top + ("/" + n)))
 				    << top << "/" << n;
+			}
 		}
 		closedir(d);
 	}
