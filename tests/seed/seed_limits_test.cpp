@@ -2,6 +2,7 @@
 // be, a list that never ends, memory that runs out at any point, and a
 // tiny stack. Each ends with the answer or a message and a status, in
 // bounded memory, never with an abort, a crash or silence.
+#include "support/case_name.h"
 #include "support/seed_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +35,22 @@ limited(long long kilobytes, const std::string &command)
 	       command;
 }
 
+// A list that never ends, and where the tool reads it from.
+struct Endless {
+	const char *command, *name;
+};
+
+// The rows of EndlessListsEndInBoundedMemory, each a test; the suite's
+// other tests share its fixture.
+class SeedLimits : public testing::TestWithParam<Endless>
+{
+};
+
 const std::string not_a_list_line =
     "is not \"SECOND N [K/P] FILE\" with SECOND from 0 to 4294967295, N "
     "from 0 to 2147483647 and K from 1 to P\n";
 
-TEST(SeedLimits, AListLineLongerThanAnyIsNone)
+TEST_F(SeedLimits, AListLineLongerThanAnyIsNone)
 {
 	Scratch dir;
 	graph_file(dir, expected(30, fixture_second), fixture_time, "g30.txt");
@@ -79,7 +91,7 @@ TEST(SeedLimits, AListLineLongerThanAnyIsNone)
 // The longest list line there is: a name of PATH_MAX - 1 newlines,
 // escaped, after the longest numbers and part field. It is read whole,
 // and names a file that cannot be.
-TEST(SeedLimits, TheLongestListLineIsOne)
+TEST_F(SeedLimits, TheLongestListLineIsOne)
 {
 	Scratch dir;
 	std::string name(4095, '\n');
@@ -93,39 +105,45 @@ TEST(SeedLimits, TheLongestListLineIsOne)
 	    << r.err.substr(0, 300);
 }
 
-TEST(SeedLimits, EndlessListsEndInBoundedMemory)
+const Endless endless[] = {
+    {"doubling-chain-seed -c /dev/zero", "/dev/zero"},
+    {"doubling-chain-seed -c - < /dev/zero", "standard input"},
+    {"yes x | tr -d '\\n' | doubling-chain-seed -c", "standard input"},
+    // A line before it that is not one either.
+    {"{ echo x; cat /dev/zero; } | doubling-chain-seed -c", "standard input"},
+};
+
+TEST_P(SeedLimits, EndlessListsEndInBoundedMemory)
 {
+	const Endless &c = GetParam();
 	Scratch dir;
 	const std::string none = " is longer than any line \"SECOND N [K/P] "
 	                         "FILE\" can be: it is no list\n";
-	const struct {
-		const char *command, *name;
-	} cases[] = {
-	    {"doubling-chain-seed -c /dev/zero", "/dev/zero"},
-	    {"doubling-chain-seed -c - < /dev/zero", "standard input"},
-	    {"yes x | tr -d '\\n' | doubling-chain-seed -c", "standard input"},
-	    // A line before it that is not one either.
-	    {"{ echo x; cat /dev/zero; } | doubling-chain-seed -c",
-	     "standard input"},
-	};
-	for (const auto &c : cases) {
-		Result r =
-		    shell_in(dir,
-		             "set +o pipefail\n" + limited(100000, c.command) +
-		                 " || echo \"status $?\"",
-		             20);
-		std::string line =
-		    std::string(c.command).find("echo x") != std::string::npos
-		        ? "line 2"
-		        : "line 1";
-		expect_run(r, 0, "status 2\n",
-		           "doubling-chain-seed: " + std::string(c.name) +
-		               ": " + line + none,
-		           c.command);
-	}
+	Result r = shell_in(dir,
+	                    "set +o pipefail\n" + limited(100000, c.command) +
+	                        " || echo \"status $?\"",
+	                    20);
+	std::string line =
+	    std::string(c.command).find("echo x") != std::string::npos
+	        ? "line 2"
+	        : "line 1";
+	expect_run(r, 0, "status 2\n",
+	           "doubling-chain-seed: " + std::string(c.name) + ": " + line +
+	               none,
+	           c.command);
 }
 
-TEST(SeedLimits, ListsThatCannotBeReadSayWhy)
+INSTANTIATE_TEST_SUITE_P(, SeedLimits, testing::ValuesIn(endless),
+                         [](const testing::TestParamInfo<Endless> &info) {
+	                         std::string command = info.param.command;
+	                         const std::string tool = "doubling-chain-seed";
+	                         command.replace(command.find(tool),
+	                                         tool.size(), "seed");
+	                         return case_name(command) + "_read_as_" +
+	                                case_name(info.param.name);
+                         });
+
+TEST_F(SeedLimits, ListsThatCannotBeReadSayWhy)
 {
 	Scratch dir;
 	expect_run(shell_in(dir, "mkdir d && doubling-chain-seed -c d", 10), 2,
@@ -136,7 +154,7 @@ TEST(SeedLimits, ListsThatCannotBeReadSayWhy)
 // where every form has all it needs, each form gives its answer, or says
 // that memory ran out, status 2: never an abort, a crash or a wrong
 // answer.
-TEST(SeedLimits, MemoryRunningOutIsAMessage)
+TEST_F(SeedLimits, MemoryRunningOutIsAMessage)
 {
 	if (sanitized)
 		GTEST_SKIP() << "a sanitizer's runtime cannot start in so "
@@ -207,7 +225,7 @@ TEST(SeedLimits, MemoryRunningOutIsAMessage)
 // default, whatever RLIMIT_STACK says: under a limit of 20 kB, every
 // thread's stack is mapped at 8 MiB, as strace shows, and every form runs
 // as it does.
-TEST(SeedLimits, ATinyStackChangesNothing)
+TEST_F(SeedLimits, ATinyStackChangesNothing)
 {
 	if (sanitized)
 		GTEST_SKIP()

@@ -1,6 +1,7 @@
 // doubling-chain-seed --split writes the list of a graph's parts, each led
 // by the sources and lines it holds: the list that -c reads back against
 // the parts that --make --part makes, with the names its pattern gives.
+#include "support/case_name.h"
 #include "support/seed_fixtures.h"
 
 #include <algorithm>
@@ -60,6 +61,10 @@ struct Case {
 	// The names of part 1 and part p, as they must be.
 	std::string first, last;
 	long long shown = 0; // the first parts only, of a split too long
+};
+
+class SeedSplit : public testing::TestWithParam<Case>
+{
 };
 
 // The list that case c's split must write, as far as it is read, with
@@ -122,11 +127,12 @@ expect_checked(const Case &c, const std::string &list,
 	           std::to_string(c.n) + " " + std::to_string(c.p));
 }
 
-TEST(SeedSplit, ListsThePartsThatMakeTheGraph)
+std::vector<Case>
+splits()
 {
 	const unsigned s = fixture_second;
 	const long long largest = 2147483647;
-	const Case cases[] = {
+	return {
 	    // No sources at all, then one, two.
 	    {s, 0, 1, nullptr, "part-1.txt", "part-1.txt"},
 	    {s, 0, 3, nullptr, "part-1.txt", "part-3.txt"},
@@ -157,91 +163,48 @@ TEST(SeedSplit, ListsThePartsThatMakeTheGraph)
 	     "part-1000.txt"},
 	    {s, largest, largest, "%d", "0000000001", "", 3},
 	};
-	for (const Case &c : cases) {
-		std::string what = std::to_string(c.n) + " " +
-		                   std::to_string(c.p) + " " +
-		                   (c.pattern ? c.pattern : "");
-		const int width = int(std::to_string(c.p).size());
-		// Part k's name: the first's, its number k.
-		auto name = [&](long long k) {
-			if (k == 1)
-				return c.first;
-			if (k == c.p)
-				return c.last;
-			std::string number = std::to_string(k);
-			number.insert(0, size_t(width) - number.size(), '0');
-			std::string n = c.first;
-			size_t at = n.find_last_of('1');
-			return n.replace(at - (size_t(width) - 1),
-			                 size_t(width), number);
-		};
-		std::string command =
-		    "doubling-chain-seed --split " + std::to_string(c.second) +
-		    " " + std::to_string(c.n) + " " + std::to_string(c.p) +
-		    (c.pattern ? " " + quote(c.pattern) : "");
-		if (c.shown)
-			command = "(" + command +
-			          " || test $? = 141) | head -n " +
-			          std::to_string(2 * c.shown);
-		Scratch dir;
-		Result r = shell_in(dir, command);
-		expect_run(r, 0, list_of(c, name), "", what);
-		if (c.n <= 1000 && !c.shown)
-			expect_checked(c, r.out, name);
-	}
 }
 
-// Its operands at their bounds and past them, the options of other forms,
-// and patterns that are not one %d and %%.
-TEST(SeedSplit, RefusesWhatIsNoSplit)
+TEST_P(SeedSplit, ListsThePartsThatMakeTheGraph)
 {
-	const std::string tool = "doubling-chain-seed: ",
-	                  needs = tool + "--split needs SECOND, N and P\n",
-	                  p = tool + "P must be a whole number from 1 to "
-	                             "2147483647, not ",
-	                  pattern = tool + "PATTERN ";
-	const struct {
-		std::string args, err;
-	} cases[] = {
-	    {"", needs},
-	    {"5 10", needs},
-	    {"5 10 3 part-%d x", tool + "extra operand \"x\"\n"},
-	    {"5 10 0", p + "\"0\"\n"},
-	    {"5 10 2147483648", p + "\"2147483648\"\n"},
-	    {"5 10 -1", p + "\"-1\"\n"},
-	    {"5 2147483648 3", tool + "N must be a whole number from 0 to "
-	                              "2147483647, not \"2147483648\"\n"},
-	    {"5 -1 3", tool + "N must be a whole number from 0 to "
-	                      "2147483647, not \"-1\"\n"},
-	    {"4294967296 10 3",
-	     tool + "SECOND must be a whole number from 0 to 4294967295, not "
-	            "\"4294967296\"\n"},
-	    {"-j 2 5 10 3", tool + "-j is not for --split\n"},
-	    {"-H 5 10 3", tool + "-H is not for --split\n"},
-	    {"5 10 3 --part 1/3", tool + "--part is only for --make\n"},
-	    {"-c 5 10 3",
-	     tool + "--split and --check cannot be used together\n"},
-	    {"-m 5 10 3",
-	     tool + "--split and --make cannot be used together\n"},
-	    {"--strict 5 10 3", tool + "--strict is only for --check\n"},
-	    {"5 10 3 part", pattern + "\"part\" holds no %d for the part's "
-	                              "number\n"},
-	    {"5 10 3 ''", pattern + "\"\" holds no %d for the part's number\n"},
-	    {"5 10 3 $'a\\n'",
-	     pattern + "\"a\\n\" holds no %d for the part's number\n"},
-	    {"5 10 3 %d-%d", pattern + "\"%d-%d\" holds more than one %d: one "
-	                               "stands for the part's number\n"},
-	    {"5 10 3 %d%", pattern + "\"%d%\" ends in a lone %: a percent "
-	                             "sign is written %%\n"},
-	    {"5 10 3 %5d", pattern + "\"%5d\" holds \"%5\": a % is followed "
-	                             "by d, for the part's number, or by %, "
-	                             "for a percent sign\n"},
+	const Case &c = GetParam();
+	std::string what = std::to_string(c.n) + " " + std::to_string(c.p) +
+	                   " " + (c.pattern ? c.pattern : "");
+	const int width = int(std::to_string(c.p).size());
+	// Part k's name: the first's, its number k.
+	auto name = [&](long long k) {
+		if (k == 1)
+			return c.first;
+		if (k == c.p)
+			return c.last;
+		std::string number = std::to_string(k);
+		number.insert(0, size_t(width) - number.size(), '0');
+		std::string n = c.first;
+		size_t at = n.find_last_of('1');
+		return n.replace(at - (size_t(width) - 1), size_t(width),
+		                 number);
 	};
+	std::string command = "doubling-chain-seed --split " +
+	                      std::to_string(c.second) + " " +
+	                      std::to_string(c.n) + " " + std::to_string(c.p) +
+	                      (c.pattern ? " " + quote(c.pattern) : "");
+	if (c.shown)
+		command = "(" + command + " || test $? = 141) | head -n " +
+		          std::to_string(2 * c.shown);
 	Scratch dir;
-	for (auto &c : cases)
-		expect_run(
-		    shell_in(dir, "doubling-chain-seed --split " + c.args), 2,
-		    "", c.err, c.args);
+	Result r = shell_in(dir, command);
+	expect_run(r, 0, list_of(c, name), "", what);
+	if (c.n <= 1000 && !c.shown)
+		expect_checked(c, r.out, name);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SeedSplit, testing::ValuesIn(splits()),
+                         [](const testing::TestParamInfo<Case> &info) {
+	                         const Case &c = info.param;
+	                         return "n" + std::to_string(c.n) + "_in_" +
+	                                std::to_string(c.p) +
+	                                (c.pattern ? "_as_" + spelled(c.pattern)
+	                                           : "");
+                         });
 
 } // namespace

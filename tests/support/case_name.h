@@ -77,6 +77,8 @@ spelled(const std::string &text)
 			return "amp";
 		case '_':
 			return "underscore";
+		case '%':
+			return "percent";
 		}
 		const char *hex = "0123456789abcdef";
 		return std::string("x") + hex[(unsigned char)c >> 4] +
