@@ -1,4 +1,4 @@
-# How .ci/run runs its steps; sourced by it and by tests/ci_steps_test.sh.
+# How .ci/run runs its steps; sourced by it and by tests/ci/steps_test.sh.
 # Sourcing it makes a folder for the logs and sets an EXIT trap that stops
 # the steps still running and removes the folder.
 

@@ -4,7 +4,7 @@
 # must fail the step, say FAILED and show what it printed; a step still
 # running when CI ends must be stopped, the processes it started too.
 set -euo pipefail
-steps=$(realpath "${1:-$(dirname "$0")/../.ci/steps.sh}")
+steps=$(realpath "${1:-$(dirname "$0")/../../.ci/steps.sh}")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -17,7 +17,7 @@ ci() {
 	bash -euo pipefail -c '. "$0"; '"$1" "$steps" "${@:2}" 2>"$scratch/err" || status=$?
 }
 fail() {
-	echo "tests/ci_steps_test.sh: $*; its standard error:" >&2
+	echo "tests/ci/steps_test.sh: $*; its standard error:" >&2
 	sed 's/^/	/' "$scratch/err" >&2
 	failures=$((failures + 1))
 }
