@@ -3,8 +3,8 @@
 #include "base/failure.h"
 #include "base/names.h"
 #include "chain/order.h"
-#include "check/graph-check.h"
-#include "check/verdicts.h"
+#include "checks/graph-check.h"
+#include "checks/verdicts.h"
 #include "lists/list-line.h"
 #include "lists/list-reader.h"
 #include "lists/part-sets.h"
@@ -88,7 +88,7 @@ class ListCheck
 			say(tool.status, list,
 			    "line %lld is %s, a graph's line, not \"SECOND N "
 			    "[K/P] FILE\": a graph is checked without -c",
-			    at, check::quoted(text).c_str());
+			    at, checks::quoted(text).c_str());
 			return false;
 		}
 		if (held.size() == most_held) {
@@ -176,12 +176,13 @@ class ListCheck
 	{
 		base::Settings settings = tool.settings(tool.status.checking());
 		return checked(
-		    tool, l.name.c_str(), o.status, [&](check::Input &in) {
+		    tool, l.name.c_str(), o.status, [&](checks::Input &in) {
 			    if (l.whole)
-				    check::graph(in, l.second, l.part.n,
-				                 settings);
+				    checks::graph(in, l.second, l.part.n,
+				                  settings);
 			    else
-				    check::part(in, l.second, l.part, settings);
+				    checks::part(in, l.second, l.part,
+				                 settings);
 		    });
 	}
 };

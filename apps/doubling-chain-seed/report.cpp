@@ -34,27 +34,27 @@ input_name(const char *operand)
 namespace
 {
 
-check::Input
+checks::Input
 opened(Tool &tool, const char *operand)
 {
 	if (std::strcmp(operand, "-") != 0)
-		return check::Input::file(operand);
+		return checks::Input::file(operand);
 	if (tool.standard_input_read)
 		base::fail(2, base::Kind::unreadable, 0,
 		           "read already, as an earlier \"-\"");
 	tool.standard_input_read = true;
-	return check::Input::descriptor(0);
+	return checks::Input::descriptor(0);
 }
 
 } // namespace
 
 int
 checked(Tool &tool, const char *operand, bool quiet,
-        const std::function<void(check::Input &)> &check)
+        const std::function<void(checks::Input &)> &check)
 {
 	int status = 0;
 	try {
-		check::Input in = opened(tool, operand);
+		checks::Input in = opened(tool, operand);
 		check(in);
 	} catch (const base::Failure &f) {
 		status = f.status;

@@ -2,7 +2,7 @@
 // names in it hold, and the one place where a check's failure is said.
 #pragma once
 
-#include "check/input.h"
+#include "checks/input.h"
 #include "tool.h"
 
 #include <functional>
@@ -24,6 +24,6 @@ const char *input_name(const char *operand);
 // memory is one, status 2. With quiet, a graph that differs from its
 // second's, status 1, says nothing: the status alone tells it.
 int checked(Tool &tool, const char *operand, bool quiet,
-            const std::function<void(check::Input &)> &check);
+            const std::function<void(checks::Input &)> &check);
 
 } // namespace doubling_chain::seed_tool

@@ -6,8 +6,8 @@
 
 #include "base/failure.h"
 #include "chain/lines.h"
-#include "check/first-lines.h"
-#include "check/graph-check.h"
+#include "checks/first-lines.h"
+#include "checks/graph-check.h"
 #include "lists/list-line.h"
 #include "report.h"
 #include "search/search.h"
@@ -25,10 +25,10 @@ static constexpr uint32_t seconds_a_day = 86400;
 int
 tell_second(Tool &tool, const char *operand, bool named)
 {
-	return checked(tool, operand, false, [&](check::Input &in) {
+	return checked(tool, operand, false, [&](checks::Input &in) {
 		uint32_t start = uint32_t(in.written_at()) + seconds_a_day;
 		unsigned weights[chain::search_weights];
-		int count = check::first_weights(in, weights);
+		int count = checks::first_weights(in, weights);
 		std::optional<uint32_t> seed =
 		    search::seed_of({start, tool.span}, weights, count,
 		                    tool.settings(tool.status.searching()));
@@ -38,8 +38,8 @@ tell_second(Tool &tool, const char *operand, bool named)
 			           "no second from 0 to 4294967295 draws the "
 			           "weights of its first %d lines",
 			           chain::fewest_weights);
-		int n = check::graph(in, *seed, -1,
-		                     tool.settings(tool.status.checking()));
+		int n = checks::graph(in, *seed, -1,
+		                      tool.settings(tool.status.checking()));
 		if (named)
 			tool.output.print(
 			    "%s\n",

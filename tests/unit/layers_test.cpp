@@ -23,12 +23,12 @@ const std::map<std::string, std::set<std::string>> allowed = {
     {"src/base", {}},
     {"src/draws", {"chain"}},
     {"src/lists", {"chain", "base"}},
-    {"src/check", {"chain", "base", "draws"}},
+    {"src/checks", {"chain", "base", "draws"}},
     {"src/search", {"chain", "base", "draws"}},
     {"src/make", {"chain", "base", "draws"}},
     {"apps/doubling-chain", {"chain"}},
     {"apps/doubling-chain-seed",
-     {"chain", "base", "draws", "lists", "check", "search", "make"}},
+     {"chain", "base", "draws", "lists", "checks", "search", "make"}},
 };
 
 std::vector<std::string>
@@ -47,7 +47,7 @@ sources(const std::string &folder)
 	return names;
 }
 
-// The folder that an include names: "check" for "check/input.h", and the
+// The folder that an include names: "checks" for "checks/input.h", and the
 // including file's own for a bare name beside it.
 std::string
 folder_of(const std::string &include, const std::string &own)

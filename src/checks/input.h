@@ -13,7 +13,7 @@
 #include <string>
 #include <sys/types.h>
 
-namespace doubling_chain::check
+namespace doubling_chain::checks
 {
 
 class Input
@@ -126,4 +126,4 @@ class Input
 	base::Progress *watch = nullptr;
 };
 
-} // namespace doubling_chain::check
+} // namespace doubling_chain::checks

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "chain/line-bytes.h"
-#include "check/input.h"
-#include "check/verdicts.h"
+#include "checks/input.h"
+#include "checks/verdicts.h"
 
 #include <cstring>
 #include <string>
 
-namespace doubling_chain::check
+namespace doubling_chain::checks
 {
 
 struct RunCompare {
@@ -64,4 +64,4 @@ struct RunCompare {
 	base::Failure parted(const char *want, size_t len, const Verdicts &say);
 };
 
-} // namespace doubling_chain::check
+} // namespace doubling_chain::checks

@@ -1,4 +1,4 @@
-#include "check/input.h"
+#include "checks/input.h"
 
 #include "base/failure.h"
 
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace doubling_chain::check
+namespace doubling_chain::checks
 {
 
 using base::fail;
@@ -169,4 +169,4 @@ Input::tail(char *buf, size_t len) const
 	return read_at(buf, len, size_ - (long long)len) == ssize_t(len);
 }
 
-} // namespace doubling_chain::check
+} // namespace doubling_chain::checks

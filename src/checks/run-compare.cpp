@@ -1,11 +1,11 @@
-#include "check/run-compare.h"
+#include "checks/run-compare.h"
 
 #include "chain/lines.h"
 #include "chain/order.h"
 
 #include <algorithm>
 
-namespace doubling_chain::check
+namespace doubling_chain::checks
 {
 
 namespace
@@ -59,4 +59,4 @@ RunCompare::parted(const char *want, size_t len, const Verdicts &say)
 	                   quoted(graph), edge_at(graph.c_str()).src);
 }
 
-} // namespace doubling_chain::check
+} // namespace doubling_chain::checks

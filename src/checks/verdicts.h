@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace doubling_chain::check
+namespace doubling_chain::checks
 {
 
 // What the input is compared with, as the messages name it: "the graph of
@@ -44,4 +44,4 @@ base::Failure other_count(unsigned seed, long long n, long long listed);
 // longest line there is, escaped.
 std::string quoted(std::string_view bytes);
 
-} // namespace doubling_chain::check
+} // namespace doubling_chain::checks

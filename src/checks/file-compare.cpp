@@ -1,4 +1,4 @@
-#include "check/file-compare.h"
+#include "checks/file-compare.h"
 
 #include "base/failure.h"
 #include "base/workers.h"
@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-namespace doubling_chain::check
+namespace doubling_chain::checks
 {
 namespace
 {
@@ -231,4 +231,4 @@ compare_ranges(const Input &in, unsigned seed, int n, long long first,
 	return {false, 0, 0};
 }
 
-} // namespace doubling_chain::check
+} // namespace doubling_chain::checks

@@ -2,9 +2,9 @@
 // is compared, and the weights that tell its second.
 #pragma once
 
-#include "check/input.h"
+#include "checks/input.h"
 
-namespace doubling_chain::check
+namespace doubling_chain::checks
 {
 
 // What is known of the graph before its first lines are read: nothing, as
@@ -25,4 +25,4 @@ void first_block(Input &in, Known known, long long first);
 // its second, before chain::fewest_weights of them, or is empty.
 int first_weights(Input &in, unsigned *weights);
 
-} // namespace doubling_chain::check
+} // namespace doubling_chain::checks

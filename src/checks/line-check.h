@@ -6,9 +6,9 @@
 #pragma once
 
 #include "chain/parts.h"
-#include "check/input.h"
+#include "checks/input.h"
 
-namespace doubling_chain::check
+namespace doubling_chain::checks
 {
 
 using chain::Part;
@@ -41,4 +41,4 @@ template <class Draw>
 void part_by_line(Input &in, unsigned seed, const Part &part, long long x,
                   Draw draw);
 
-} // namespace doubling_chain::check
+} // namespace doubling_chain::checks

@@ -4,9 +4,9 @@
 
 #include "base/progress.h"
 #include "chain/parts.h"
-#include "check/input.h"
+#include "checks/input.h"
 
-namespace doubling_chain::check
+namespace doubling_chain::checks
 {
 
 // Compares the whole input with the graph of second seed and returns its
@@ -21,4 +21,4 @@ int graph(Input &in, unsigned seed, int n, const base::Settings &settings);
 void part(Input &in, unsigned seed, const chain::Part &part,
           const base::Settings &settings);
 
-} // namespace doubling_chain::check
+} // namespace doubling_chain::checks

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "base/progress.h"
-#include "check/input.h"
+#include "checks/input.h"
 
-namespace doubling_chain::check
+namespace doubling_chain::checks
 {
 
 // The fewest bytes of a range.
@@ -29,4 +29,4 @@ Difference compare_ranges(const Input &in, unsigned seed, int n,
                           long long first, long long last, int threads,
                           const base::Progress &progress);
 
-} // namespace doubling_chain::check
+} // namespace doubling_chain::checks

@@ -1,4 +1,4 @@
-#include "check/verdicts.h"
+#include "checks/verdicts.h"
 
 #include "base/names.h"
 #include "base/text.h"
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace doubling_chain::check
+namespace doubling_chain::checks
 {
 
 using base::Failure;
@@ -109,4 +109,4 @@ quoted(std::string_view line)
 	return "\"" + base::escaped(line) + "\"";
 }
 
-} // namespace doubling_chain::check
+} // namespace doubling_chain::checks

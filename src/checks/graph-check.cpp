@@ -2,23 +2,23 @@
 // CPU where the model of rand() fits, and read again line by line only
 // for the message of one that is not that graph; a pipe is compared line
 // by line as it comes.
-#include "check/graph-check.h"
+#include "checks/graph-check.h"
 
 #include "base/workers.h"
 #include "chain/counts.h"
 #include "chain/lines.h"
 #include "chain/order.h"
-#include "check/file-compare.h"
-#include "check/first-lines.h"
-#include "check/line-check.h"
-#include "check/run-compare.h"
+#include "checks/file-compare.h"
+#include "checks/first-lines.h"
+#include "checks/line-check.h"
+#include "checks/run-compare.h"
 #include "draws/draws.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
-namespace doubling_chain::check
+namespace doubling_chain::checks
 {
 namespace
 {
@@ -184,4 +184,4 @@ part(Input &in, unsigned seed, const chain::Part &p,
 	              [&p](const Run &r) { check_part(r, p); });
 }
 
-} // namespace doubling_chain::check
+} // namespace doubling_chain::checks

@@ -1,4 +1,4 @@
-#include "check/first-lines.h"
+#include "checks/first-lines.h"
 
 #include "base/failure.h"
 #include "chain/lines.h"
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace doubling_chain::check
+namespace doubling_chain::checks
 {
 namespace
 {
@@ -193,4 +193,4 @@ first_weights(Input &in, unsigned *weights)
 	     "line %d differs from every second's graph", found + 1);
 }
 
-} // namespace doubling_chain::check
+} // namespace doubling_chain::checks

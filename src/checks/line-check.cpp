@@ -1,4 +1,4 @@
-#include "check/line-check.h"
+#include "checks/line-check.h"
 
 #include "base/failure.h"
 #include "base/text.h"
@@ -6,8 +6,8 @@
 #include "chain/line-bytes.h"
 #include "chain/lines.h"
 #include "chain/order.h"
-#include "check/run-compare.h"
-#include "check/verdicts.h"
+#include "checks/run-compare.h"
+#include "checks/verdicts.h"
 #include "draws/draws.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-namespace doubling_chain::check
+namespace doubling_chain::checks
 {
 namespace
 {
@@ -363,4 +363,4 @@ template void part_by_line(Input &, unsigned, const Part &, long long,
 template void part_by_line(Input &, unsigned, const Part &, long long,
                            draws::Library);
 
-} // namespace doubling_chain::check
+} // namespace doubling_chain::checks
