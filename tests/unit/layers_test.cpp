@@ -26,6 +26,7 @@ const std::map<std::string, std::set<std::string>> allowed = {
     {"src/checks", {"chain", "base", "draws"}},
     {"src/search", {"chain", "base", "draws"}},
     {"src/make", {"chain", "base", "draws"}},
+    {"src/api", {"chain", "base", "draws", "lists", "checks", "search", "make"}},
     {"apps/doubling-chain", {"chain"}},
     {"apps/doubling-chain-seed",
      {"chain", "base", "draws", "lists", "checks", "search", "make"}},
