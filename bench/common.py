@@ -12,6 +12,8 @@ RSS = os.path.join(BUILD, "bench", "bench-rss")
 SRAND = os.path.join(BUILD, "bench", "bench-srand")
 OTHER_RAND = os.path.join(BUILD, "bench", "libbench-other-rand.so")
 LATE_RAND = os.path.join(BUILD, "bench", "libbench-late-rand.so")
+INTERFACE = os.path.join(BUILD, "bench", "bench-interface")
+EDGES_N = 10000000      # the library's edges() in memory: 223 M edges, 2.23 GB
 # floor:  the same loop and rand() draws as doubling-chain, writing nothing
 # printf: the same output written with one printf call per line
 PROGS = {

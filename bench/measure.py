@@ -7,7 +7,8 @@ import subprocess
 import time
 from functools import partial
 
-from common import (BIG, COUNTS, GEN, INSTR_N, LARGEST, LATE_RAND, MAKE_ONE_N, OTHER_RAND,
+from common import (BIG, COUNTS, EDGES_N, GEN, INSTR_N, INTERFACE, LARGEST, LATE_RAND,
+                    MAKE_ONE_N, OTHER_RAND,
                     PROGS, SEARCH_LIMIT_S, SEARCH_SEEDS, SECOND, SEED, SRAND, WALL_NS, checked,
                     cpus, die, lines, one_cpu, say)
 from graphs import altered, fixed_graph, generated, line_read
@@ -311,7 +312,22 @@ def measure_make(runs):
     return m
 
 
-def figures(res, seed, times, make):
+def measure_interface(runs):
+    """The library's edges() against filling the same arrays, in memory not
+    touched before, on every CPU; and its write() to a sink that drops the
+    bytes against --make to /dev/null."""
+    say(f"the library: edges() of {EDGES_N} vertices against the arrays filled, and "
+        f"zeroed first; write() against --make: {runs} timed runs each, in turns")
+    return in_turns(runs, {
+        "edges": partial(timed_ok, [INTERFACE, "edges", str(EDGES_N)]),
+        "arrays": partial(timed_ok, [INTERFACE, "arrays", str(EDGES_N)]),
+        "zeroed": partial(timed_ok, [INTERFACE, "zeroed", str(EDGES_N)]),
+        "write": partial(timed_ok, [INTERFACE, "write", str(EDGES_N)]),
+        "make": partial(timed_ok, [SEED, "--make", str(SECOND), str(EDGES_N)]),
+    })
+
+
+def figures(res, seed, times, make, interface=None):
     """The figures the targets are set on, from all that was measured."""
     b = res["doubling-chain", INSTR_N]["bytes"]
     say(f"floor {2 * INSTR_N}: instructions")
@@ -326,4 +342,5 @@ def figures(res, seed, times, make):
         "seed": seed,
         "times": times,
         "make": make,
+        "interface": interface,
     }

@@ -5,10 +5,10 @@ import os
 import statistics
 import time
 
-from common import BIG, COUNTS, INSTR_N, MAKE_ONE_N, PROGS, SRAND_SEEDS, cpus, lines, say
+from common import BIG, COUNTS, EDGES_N, INSTR_N, MAKE_ONE_N, PROGS, SRAND_SEEDS, cpus, lines, say
 
 
-def report(runs, res, cons, seed, times, make):
+def report(runs, res, cons, seed, times, make, interface=None):
     """The tables and the lines of figures that the targets do not give."""
     out = [f"{runs} runs per wall time; instructions by callgrind at n = {INSTR_N}", ""]
     out += programs_table(res)
@@ -23,6 +23,12 @@ def report(runs, res, cons, seed, times, make):
             f"graph {make['largest']:.1f} s on {make['cores']} cores, on one "
             + (f"{make['largest_one']:.0f} s (scaled from n = {MAKE_ONE_N})"
                if make['largest_one'] else "not measured"))
+    if interface:
+        out.append(
+            f"- the library, n = {EDGES_N}: edges() {interface['edges']:.3f} s, the same arrays "
+            f"filled on every CPU {interface['arrays']:.3f} s, zeroed by one thread first "
+            f"{interface['zeroed']:.3f} s; write() to a sink that drops it "
+            f"{interface['write']:.3f} s, --make to /dev/null {interface['make']:.3f} s")
     out.append(f"- doubling-chain-seed, search and check of a graph of today on one CPU: "
                f"{seed['search_instr']} instructions; by the C library, another rand() "
                f"preloaded: {seed['library_instr']}")

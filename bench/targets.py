@@ -128,6 +128,10 @@ TARGETS = [
      lambda m: m["times"]["piped_check"] / m["times"]["piped_write"], "<=", 1.5, "{:.2f}",
      False),
     # 2 s on 16 cores is 32 s of a core, shared among however many there are.
+    ("the library's edges(), n = 10000000, on every CPU / the same arrays filled so, wall",
+     lambda m: m["interface"]["edges"] / m["interface"]["arrays"], "<=", 2, "{:.2f}", False),
+    ("the library's write() to a sink that drops it / --make to /dev/null, n = 10000000, wall",
+     lambda m: m["interface"]["write"] / m["interface"]["make"], "<=", 1.15, "{:.2f}", False),
     ("doubling-chain-seed, whole 2^32 search on all cores, s, against 32 s / cores",
      lambda m: m["times"]["all"] * m["times"]["cores"] / 32, "<=", 1, "{:.2f}", False),
     ("doubling-chain-seed, a graph no second wrote / its second the last seed tried, "
