@@ -25,6 +25,9 @@ const Page pages[] = {
      {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "OUTPUT", "EXIT STATUS",
       "DIAGNOSTICS", "EXAMPLES"}},
     {PARTS_PAGE, {"NAME", "DESCRIPTION", "SEE ALSO"}},
+    {LIBRARY_PAGE,
+     {"NAME", "LIBRARY", "SYNOPSIS", "DESCRIPTION", "ERRORS", "NOTES",
+      "EXAMPLES", "SEE ALSO"}},
 };
 
 TEST_P(Manual, RendersWithoutWarningsWithinEightyColumns)
