@@ -162,17 +162,33 @@ struct Runs {
 	std::vector<std::string> ran, not_run;
 };
 
-// Runs the transcripts in order.
+// A home whose ~/.local holds the project as the README installs it,
+// each component alone, so that build/install_manifest.txt, the user's
+// own list, stays as it was.
+std::string
+installed_home(const Scratch &home)
+{
+	Result r =
+	    shell(quote(CMAKE_PROGRAM) + " --install " + quote(BUILD_DIR) +
+	              " --prefix " + quote(home / ".local") +
+	              " --component Unspecified >/dev/null",
+	          300);
+	EXPECT_TRUE(r.exited(0)) << r.err;
+	return "export HOME=" + quote(home.path) + "\n";
+}
+
+// Runs the transcripts in order, in a home of their own.
 Runs
 run_all(const std::vector<Transcript> &all)
 {
-	Scratch dir;
+	Scratch dir, home;
+	const std::string at_home = installed_home(home);
 	Runs runs;
 	for (const Transcript &t : all) {
 		// Open MPI will not run as root, as CI does, unless told it
 		// may.
 		std::string script =
-		    "cd " + quote(dir.path) + "\n" + user_env() +
+		    "cd " + quote(dir.path) + "\n" + user_env() + at_home +
 		    (geteuid() == 0 ? "export OMPI_ALLOW_RUN_AS_ROOT=1 "
 		                      "OMPI_ALLOW_RUN_AS_ROOT_CONFIRM=1\n"
 		                    : "");
