@@ -37,7 +37,7 @@ run(int argc, char *argv[], Output &output, StatusLine &status)
 	int worst = 0;
 	switch (o.form) {
 	case Options::Form::make:
-		make_graph(tool, o.second, o.part);
+		make_graph(tool, o.second, o.part, o.format);
 		return 0;
 	case Options::Form::split:
 		write_split(tool, o.split);

@@ -39,9 +39,11 @@ pipe_ends_run()
 } // namespace
 
 void
-make_graph(Tool &tool, unsigned second, const chain::Part &part)
+make_graph(Tool &tool, unsigned second, const chain::Part &part,
+           formats::Format format)
 {
-	if (part.n < 2 || part.first >= part.last)
+	bool text = format == formats::Format::text;
+	if (text && (part.n < 2 || part.first >= part.last))
 		return;
 	// How far it has come goes to a terminal, but not to the one that the
 	// lines go to.
@@ -51,7 +53,7 @@ make_graph(Tool &tool, unsigned second, const chain::Part &part)
 		signal(SIGPIPE, SIG_IGN);
 	Output &out = tool.output;
 	bool ok = make::write(
-	    second, part,
+	    second, part, format,
 	    [&out](const char *b, size_t len) { return out.put(b, len); },
 	    tool.settings(shown ? tool.status.making() : base::Report()));
 	tool.status.erase();

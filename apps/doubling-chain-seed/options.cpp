@@ -25,6 +25,7 @@ const char usage_text[] =
        doubling-chain-seed [-j JOBS] --check [--quiet | --status] [--strict]
                            [LIST]...
        doubling-chain-seed [-j JOBS] --make SECOND N [--part K/P]
+                           [--format F]
        doubling-chain-seed --split SECOND N P [PATTERN]
        doubling-chain-seed --help | --version
 )";
@@ -37,7 +38,8 @@ line "SECOND N FILE" for each.
 With --check, check each file of the lines "SECOND N [K/P] FILE" in
 LIST against the graph of that second and count, or that part of it.
 With --make, write the graph that doubling-chain N writes when it
-starts in SECOND, or with --part K/P the K-th of P parts of it.
+starts in SECOND, or with --part K/P the K-th of P parts of it, in
+its lines or with --format in another format.
 With --split, write the list of those P parts, each named by PATTERN
 with its number for %d, padded with zeros (default: part-%d.txt).
 
@@ -50,6 +52,8 @@ with its number for %d, padded with zeros (default: part-%d.txt).
   -m, --make           make the graph of SECOND on N vertices again
       --part K/P       with --make, the lines of the K-th of P ranges of
                        sources
+      --format F       with --make, the format: text (its lines, the
+                       default), wel, wel0, bin, mtx, dimacs or metis
       --split          list the P parts of the graph of SECOND on N
                        vertices, each led by its sources and lines
   -j, --jobs JOBS      at most JOBS threads (default: one a CPU)
@@ -129,19 +133,34 @@ make_operands(Options &o, const std::vector<const char *> &operands,
 	o.part = chain::part_of(n, k->k, k->p);
 }
 
+// --make's --format, text where it is not given.
+formats::Format
+format_of(const char *name)
+{
+	if (!name)
+		return formats::Format::text;
+	auto f = formats::named(name);
+	if (!f)
+		errx(2, "--format must be one of %s, not \"%s\"",
+		     formats::names(), escaped(name).c_str());
+	return *f;
+}
+
 // What the options say before the form is known.
 struct Forms {
 	bool making = false, checking = false, splitting = false;
 	const char *part = nullptr;
+	const char *format = nullptr;
 };
 
 // No short forms.
-enum { quiet = 1000, status, strict, version, part, split };
+enum { quiet = 1000, status, strict, version, part, split, format };
 
 const struct option options[] = {
     {"check", no_argument, nullptr, 'c'},
     {"jobs", required_argument, nullptr, 'j'},
     {"part", required_argument, nullptr, part},
+    {"format", required_argument, nullptr, format},
     {"with-filename", no_argument, nullptr, 'H'},
     {"quiet", no_argument, nullptr, quiet},
     {"status", no_argument, nullptr, status},
@@ -170,6 +189,9 @@ take_option(int c, Options &o, Forms &g, Output &output)
 	}
 	case part:
 		g.part = optarg;
+		break;
+	case format:
+		g.format = optarg;
 		break;
 	case 'c':
 		g.checking = true;
@@ -259,8 +281,8 @@ parse_options(int argc, char *argv[], Output &output)
 		     o.check.quiet    ? "quiet"
 		     : o.check.status ? "status"
 		                      : "strict");
-	if (g.part && !g.making)
-		errx(2, "--part is only for --make");
+	if ((g.part || g.format) && !g.making)
+		errx(2, "--%s is only for --make", g.part ? "part" : "format");
 	if (g.splitting) {
 		if (o.jobs != 0 || o.with_filename)
 			errx(2, "-%s is not for --split",
@@ -272,6 +294,7 @@ parse_options(int argc, char *argv[], Output &output)
 	if (g.making) {
 		o.form = Options::Form::make;
 		make_operands(o, o.operands, g.part);
+		o.format = format_of(g.format);
 		return o;
 	}
 	o.form = g.checking ? Options::Form::check : Options::Form::tell;

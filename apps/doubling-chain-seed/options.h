@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chain/parts.h"
+#include "formats/formats.h"
 #include "list-check.h"
 #include "output.h"
 #include "split-form.h"
@@ -21,6 +22,7 @@ struct Options {
 	// --make's SECOND, and N and --part's K/P, as a part of the graph.
 	unsigned second = 0;
 	chain::Part part{0, 1, 1, 0, 0};
+	formats::Format format = formats::Format::text; // --format
 	Split split; // --split's SECOND, N, P and PATTERN
 	// The files or the lists: "-", standard input, where none is given.
 	std::vector<const char *> operands;

@@ -65,9 +65,13 @@ bump(char *d, unsigned char &len)
 // The lines in order: source(i) once per source vertex, then line(p, k, w)
 // for its steps k = 0, 1, 2, ... as far as the count allows. Step k must
 // be used by every source before, which the chain's order guarantees: a
-// source never has more steps than the one before it.
-struct Lines {
-	// "v<i> v", made once per source, not once per line.
+// source never has more steps than the one before it. The vertices are
+// named with the letter v, as the generator's lines have them, or without
+// (letter false); and counted from 1, or from 0 (shift 1).
+template <bool letter, int shift> struct LinesOf {
+	static constexpr size_t longest = longest_line;
+
+	// "v<i> v", or "<i> ", made once per source, not once per line.
 	char head[over_copy] = {'v'};
 	size_t head_len = 0;
 	// dst[k] is the destination i + 2^k in decimal, bumped in place as i
@@ -78,10 +82,10 @@ struct Lines {
 	// Ready for the lines from step k of source i on: the destinations
 	// of the steps below k are source i's, those of the others the
 	// source before's, as the bump of each step makes them.
-	explicit Lines(long long i = 1, int k = 0)
+	explicit LinesOf(long long i = 1, int k = 0)
 	{
 		for (int s = 0; s < max_steps; s++) {
-			long long d = i + (1LL << s) - (s >= k);
+			long long d = i - shift + (1LL << s) - (s >= k);
 			char *end =
 			    std::to_chars(dst[s], dst[s] + over_copy, d).ptr;
 			dst_len[s] = (unsigned char)(end - dst[s]);
@@ -93,9 +97,10 @@ struct Lines {
 	// static_assert below holds head to.
 	void source(int i)
 	{
-		char *h = std::to_chars(head + 1, head + 11, i).ptr;
+		char *h = std::to_chars(head + letter, head + 11, i - shift).ptr;
 		*h++ = ' ';
-		*h++ = 'v';
+		if (letter)
+			*h++ = 'v';
 		head_len = size_t(h - head);
 	}
 
@@ -103,8 +108,8 @@ struct Lines {
 	int source_now() const
 	{
 		int i = 0;
-		std::from_chars(head + 1, head + head_len, i);
-		return i;
+		std::from_chars(head + letter, head + head_len, i);
+		return i + shift;
 	}
 
 	// The longest piece, "v2147483646 v", must fit in what is copied.
@@ -124,6 +129,9 @@ struct Lines {
 	}
 };
 
+// The generator's own lines.
+using Lines = LinesOf<true, 0>;
+
 // The weights of a graph's first lines that tell its second: four are the
 // fewest that hold more than the seed's 32 bits (log2 999 is about 9.96),
 // and more make a chance match vanishingly rare at no cost, as nearly every
@@ -135,9 +143,10 @@ constexpr int search_weights = 16;
 constexpr size_t block = 1 << 16;
 
 // A block is handed on only between source vertices, so the buffer must
-// hold one more source's lines past it.
-constexpr size_t slack = 1024;
-static_assert(slack >= max_steps * longest_line + over_copy);
+// hold one more source's lines past it, in any format: 31 of 54 bytes at
+// the most, each edge's two arcs in DIMACS's.
+constexpr size_t slack = 2048;
+static_assert(slack >= max_steps * 2 * (longest_line + 1) + over_copy);
 
 // The room that emit() makes its lines in, which its caller gives it: not
 // on the stack, where a small stack limit would kill the run.
@@ -150,9 +159,9 @@ constexpr size_t emit_room = block + slack;
 // blocks, then the rest; a block may end within a line, and then the rest
 // of that line follows it in memory. Stops when put returns false, and
 // returns false.
-template <class Draw, class Put>
+template <class Draw, class Put, class L>
 inline bool
-emit(int n, int first, int step, int last, Lines &lines, Draw draw, Put put,
+emit(int n, int first, int step, int last, L &lines, Draw draw, Put put,
      char *buf)
 {
 	char *p = buf;
@@ -182,20 +191,21 @@ emit(int n, int first, int step, int last, Lines &lines, Draw draw, Put put,
 	return put(buf, size_t(p - buf));
 }
 
-// The room that count lines take at the most, as make_lines writes them.
+// The room that count lines take at the most, as make_lines writes them,
+// each of up to longest bytes.
 constexpr size_t
-room_for(long long count)
+room_for(long long count, size_t longest = longest_line)
 {
-	return size_t(count) * longest_line + over_copy;
+	return size_t(count) * longest + over_copy;
 }
 
 // Makes count lines from step *k of source *i on, of the graph on n
 // vertices, at p, each weight from draw(), with lines ready for them;
 // moves *i and *k past them and returns their end. They must be there, and
 // p must have room_for(count).
-template <class Draw>
+template <class Draw, class L>
 inline char *
-make_lines(int n, long long *i, int *k, long long count, Lines &lines,
+make_lines(int n, long long *i, int *k, long long count, L &lines,
            Draw &draw, char *p)
 {
 	// Kept in locals: the lines written through p might, for all the

@@ -21,9 +21,9 @@ void fill_edges(unsigned seed, const chain::Part &part, int32_t *source,
 
 // Where the edges go, in order, in blocks, called by one thread at a
 // time; false stops the making.
-using EdgeSink = std::function<bool(const int32_t *source,
-                                    const int32_t *target,
-                                    const uint16_t *weight, size_t count)>;
+using EdgeSink =
+    std::function<bool(const int32_t *source, const int32_t *target,
+                       const uint16_t *weight, size_t count)>;
 
 // Hands the sink the part's edges; false once the sink has returned
 // false.

@@ -21,7 +21,9 @@ struct Plan {
 
 // The plan for the part on up to threads threads: one where there is one
 // CPU, one chunk, or no model that fits this C library; a part that starts
-// after the first line still jumps there by the model where it fits.
-Plan plan(const chain::Part &part, int threads);
+// after the first line still jumps there by the model where it fits. A
+// line takes line_bytes at the most, the generator's "v<n-1> v<n> 999\n"
+// where it is 0.
+Plan plan(const chain::Part &part, int threads, size_t line_bytes = 0);
 
 } // namespace doubling_chain::make

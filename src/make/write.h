@@ -3,6 +3,7 @@
 
 #include "base/progress.h"
 #include "chain/parts.h"
+#include "formats/formats.h"
 
 #include <cstddef>
 #include <functional>
@@ -20,5 +21,11 @@ using Sink = std::function<bool(const char *bytes, size_t size)>;
 // once the sink has returned false, and makes no more.
 bool write(unsigned seed, const chain::Part &part, const Sink &sink,
            const base::Settings &settings);
+
+// The same in another format: part 1 starts with the format's header, of
+// the whole graph's counts, so that the parts of any format, one after
+// the other, are the whole. METIS's part holds the lines of its vertices.
+bool write(unsigned seed, const chain::Part &part, formats::Format format,
+           const Sink &sink, const base::Settings &settings);
 
 } // namespace doubling_chain::make

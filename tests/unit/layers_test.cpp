@@ -25,11 +25,15 @@ const std::map<std::string, std::set<std::string>> allowed = {
     {"src/lists", {"chain", "base"}},
     {"src/checks", {"chain", "base", "draws"}},
     {"src/search", {"chain", "base", "draws"}},
-    {"src/make", {"chain", "base", "draws"}},
-    {"src/api", {"chain", "base", "draws", "lists", "checks", "search", "make"}},
+    {"src/formats", {"chain", "base", "draws"}},
+    {"src/make", {"chain", "base", "draws", "formats"}},
+    {"src/api",
+     {"chain", "base", "draws", "lists", "checks", "search", "formats",
+      "make"}},
     {"apps/doubling-chain", {"chain"}},
     {"apps/doubling-chain-seed",
-     {"chain", "base", "draws", "lists", "checks", "search", "make"}},
+     {"chain", "base", "draws", "lists", "checks", "search", "formats",
+      "make"}},
 };
 
 std::vector<std::string>
