@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <err.h>
+#include <stdexcept>
 #include <sys/stat.h>
 
 namespace doubling_chain::seed_tool
@@ -52,10 +53,19 @@ make_graph(Tool &tool, unsigned second, const chain::Part &part,
 	if (hold_pipe)
 		signal(SIGPIPE, SIG_IGN);
 	Output &out = tool.output;
-	bool ok = make::write(
-	    second, part, format,
-	    [&out](const char *b, size_t len) { return out.put(b, len); },
-	    tool.settings(shown ? tool.status.making() : base::Report()));
+	bool ok;
+	try {
+		ok = make::write(
+		    second, part, format,
+		    [&out](const char *b, size_t len) {
+			    return out.put(b, len);
+		    },
+		    tool.settings(shown ? tool.status.making()
+		                        : base::Report()));
+	} catch (const std::runtime_error &e) {
+		tool.status.erase();
+		errx(2, "%s", e.what());
+	}
 	tool.status.erase();
 	if (!ok && hold_pipe && out.error() == EPIPE) {
 		signal(SIGPIPE, SIG_DFL);

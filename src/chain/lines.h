@@ -97,7 +97,8 @@ template <bool letter, int shift> struct LinesOf {
 	// static_assert below holds head to.
 	void source(int i)
 	{
-		char *h = std::to_chars(head + letter, head + 11, i - shift).ptr;
+		char *h =
+		    std::to_chars(head + letter, head + 11, i - shift).ptr;
 		*h++ = ' ';
 		if (letter)
 			*h++ = 'v';
@@ -205,8 +206,8 @@ room_for(long long count, size_t longest = longest_line)
 // p must have room_for(count).
 template <class Draw, class L>
 inline char *
-make_lines(int n, long long *i, int *k, long long count, L &lines,
-           Draw &draw, char *p)
+make_lines(int n, long long *i, int *k, long long count, L &lines, Draw &draw,
+           char *p)
 {
 	// Kept in locals: the lines written through p might, for all the
 	// compiler knows, be where *i, *k and the draw's state are.

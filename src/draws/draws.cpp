@@ -43,6 +43,12 @@ rand_lock()
 
 } // namespace
 
+bool
+sources_apart()
+{
+	return rand_is_glibcs();
+}
+
 Source::Source() : own(rand_is_glibcs())
 {
 #ifdef __GLIBC__

@@ -26,6 +26,10 @@ namespace doubling_chain::draws
 bool model_fits();
 bool search_model_fits();
 
+// Whether the C library's generator has a state of each source's own, as
+// where rand() is glibc's, so that many sources can draw at once.
+bool sources_apart();
+
 // The C library's generator, seeded as srand() seeds rand(); inline, as
 // the search seeds it a million times a second.
 class Source

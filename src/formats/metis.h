@@ -27,6 +27,10 @@ Vertices vertices_of(const chain::Part &part);
 constexpr size_t longest_vertex_line = 2 * chain::max_steps * 15 + 1;
 static_assert(longest_vertex_line + chain::over_copy <= chain::slack);
 
+// The same on n vertices: as many neighbours each way as source 1 has
+// steps, each of n's digits.
+size_t vertex_line_bytes(int n);
+
 // The lines of the vertices from v on, of the graph on n vertices, each
 // weight from a draw that draw_at(x) makes of the values from line x of
 // the graph on.

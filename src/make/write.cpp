@@ -17,6 +17,7 @@
 #include "make/plan.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace doubling_chain::make
@@ -126,10 +127,44 @@ hand_vertices(const chain::Part &part, DrawAt draw_at, const Sink &sink,
 	return p == room.get() || sink(room.get(), size_t(p - room.get()));
 }
 
+// The chunks of the part's vertices, each from the model's streams jumped
+// to its first vertex's lines.
+Chunks
+vertex_chunks(unsigned seed, int n, const formats::Vertices &v,
+              const Sink &sink)
+{
+	long long per_chunk = (long long)((chunk_room - chain::over_copy) /
+	                                  formats::vertex_line_bytes(n));
+	Chunks c{v.first,   v.last - v.first,
+	         per_chunk, (v.last - v.first + per_chunk - 1) / per_chunk,
+	         {},        {}};
+	c.fill = [seed, n](long long at, long long count, char *room) {
+		auto draw_at = [seed](long long x) {
+			return draws::model_at(seed, uint64_t(x));
+		};
+		auto lines = std::make_unique<
+		    formats::VertexLines<draws::Model, decltype(draw_at)>>(
+		    n, at, draw_at);
+		char *p = room;
+		while (count-- > 0)
+			p = lines->line(p);
+		return size_t(p - room);
+	};
+	c.hand = [&sink](const char *room, size_t len) {
+		return sink(room, len);
+	};
+	return c;
+}
+
 bool
 write_metis(unsigned seed, const chain::Part &part, const Sink &sink,
             const base::Settings &settings)
 {
+	const formats::Vertices v = formats::vertices_of(part);
+	int threads = base::threads_for(settings.threads);
+	if (draws::model_fits() && threads > 1 && v.last - v.first > 1)
+		return hand_in_order(vertex_chunks(seed, part.n, v, sink),
+		                     threads, settings.progress);
 	base::Progress progress(settings.progress);
 	if (draws::model_fits()) {
 		auto at = [seed](long long x) {
@@ -156,6 +191,15 @@ bool
 write(unsigned seed, const chain::Part &part, Format format, const Sink &sink,
       const base::Settings &settings)
 {
+	// A stream a distance, each drawing the C library's values at once,
+	// where the model does not fit: only a generator with a state of
+	// each one's own can.
+	if (format == Format::metis && !draws::model_fits() &&
+	    !draws::sources_apart())
+		throw std::runtime_error(
+		    "--format metis draws a vertex's edges from places far "
+		    "apart in a run, which this C library's rand() cannot do "
+		    "at once");
 	if (part.k == 1) {
 		std::string head = formats::header(format, seed, part.n);
 		if (!head.empty() && !sink(head.data(), head.size()))
