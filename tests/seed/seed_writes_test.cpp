@@ -56,6 +56,15 @@ forms(const std::string &dir)
 	     {"-j4", "--make", "1797595200", "300000"}},
 	    {"--make, a part",
 	     {"-j4", "--make", "1797595200", "300000", "--part", "2/3"}},
+	    // Each format fails as the text does; a header is a write too.
+	    {"--make in METIS's, on one thread",
+	     {"-j1", "--make", "1797595200", "100000", "--format", "metis"}},
+	    {"--make in METIS's, in four threads",
+	     {"-j4", "--make", "1797595200", "300000", "--format", "metis"}},
+	    {"--make in bin",
+	     {"-j4", "--make", "1797595200", "300000", "--format", "bin"}},
+	    {"--make of a header alone",
+	     {"--make", "1797595200", "1", "--format", "mtx"}},
 	};
 }
 
