@@ -67,6 +67,18 @@ using Sink = std::function<bool(const char *bytes, size_t size)>;
 DOUBLING_CHAIN_API bool write(uint32_t second, const Part &part,
                               const Sink &sink, const Settings &settings = {});
 
+// The formats the bytes may take: the generator's lines; "I J W" lines
+// numbered from 1 or from 0; records of int32 I, int32 J and uint16 W,
+// little-endian; Matrix Market, symmetric, each edge once, the higher
+// vertex first; DIMACS's shortest paths, each edge both ways; METIS, a
+// line a vertex listing its neighbours and the edges' weights. Part 1
+// starts with the format's header, of the whole graph's counts; METIS's
+// part holds its sources' lines, and its last part vertex n's too.
+enum class Format { text, wel, wel0, bin, mtx, dimacs, metis };
+
+DOUBLING_CHAIN_API bool write(uint32_t second, const Part &part, Format format,
+                              const Sink &sink, const Settings &settings = {});
+
 // An allocator that leaves the elements of a vector as they come, not
 // zeroed: each thread that fills a share of the arrays is the first to
 // touch its pages.

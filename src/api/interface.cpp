@@ -10,6 +10,7 @@
 #include "checks/first-lines.h"
 #include "checks/graph-check.h"
 #include "checks/input.h"
+#include "formats/formats.h"
 #include "make/edges.h"
 #include "make/write.h"
 #include "search/search.h"
@@ -131,6 +132,15 @@ write(uint32_t second, const Part &part, const Sink &sink,
       const Settings &settings)
 {
 	return make::write(second, inner(part), sink, inner(settings));
+}
+
+bool
+write(uint32_t second, const Part &part, Format format, const Sink &sink,
+      const Settings &settings)
+{
+	static_assert(int(Format::metis) == int(formats::Format::metis));
+	return make::write(second, inner(part), formats::Format(int(format)),
+	                   sink, inner(settings));
 }
 
 Edges

@@ -115,3 +115,41 @@ INSTANTIATE_TEST_SUITE_P(, ApiMake, testing::ValuesIn(cases),
                          });
 
 } // namespace
+
+namespace
+{
+
+// write() in each format against --make --format's bytes.
+TEST(ApiFormats, WriteIsTheToolsFormat)
+{
+	const struct {
+		dc::Format format;
+		const char *name;
+	} formats[] = {
+	    {dc::Format::text, "text"},  {dc::Format::wel, "wel"},
+	    {dc::Format::wel0, "wel0"},  {dc::Format::bin, "bin"},
+	    {dc::Format::mtx, "mtx"},    {dc::Format::dimacs, "dimacs"},
+	    {dc::Format::metis, "metis"}};
+	for (const auto &f : formats)
+		for (auto [k, p] : {std::pair{1, 1}, {2, 3}, {3, 3}}) {
+			Invocation inv;
+			inv.program = DOUBLING_CHAIN_SEED;
+			inv.args = {"--make",
+			            "1797595200",
+			            "1000",
+			            "--part",
+			            std::to_string(k) + "/" + std::to_string(p),
+			            "--format",
+			            f.name};
+			std::string want = run(inv).out, got;
+			dc::write(1797595200, dc::part_of(1000, k, p), f.format,
+			          [&](const char *b, size_t len) {
+				          got.append(b, len);
+				          return true;
+			          });
+			EXPECT_TRUE(got == want)
+			    << f.name << " " << k << "/" << p;
+		}
+}
+
+} // namespace
