@@ -129,6 +129,7 @@ const Need needs[] = {
     {"scipy", "/usr/bin/python3 -c 'import scipy'",
      "Debian package python3-scipy", false},
     {"parallel ", "command -v parallel", "Debian package parallel", false},
+    {"graphchk", "command -v graphchk", "Debian package metis", false},
     {"mpirun", "command -v mpirun", "Debian package openmpi-bin", false},
     {"sbatch", "command -v sbatch", "Debian package slurm-wlm", false},
     // A cluster that answers, such as tools/local-slurm brings up.
