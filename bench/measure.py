@@ -327,7 +327,32 @@ def measure_interface(runs):
     })
 
 
-def figures(res, seed, times, make, interface=None):
+FORMATS = ("text", "wel", "wel0", "bin", "mtx", "dimacs", "metis")
+
+
+def measure_formats(runs):
+    """--make in each format on every CPU and on one, at BIG and EDGES_N
+    (METIS at BIG alone on one), into /dev/null; METIS's memory, and the
+    METIS lines of the largest graph's last part of BIG."""
+    one = one_cpu()
+    say(f"doubling-chain-seed --make in each format at {BIG} and {EDGES_N}, on every CPU "
+        f"and on one: {runs} timed runs each, in turns")
+    runners = {}
+    for n in (BIG, EDGES_N):
+        for f in FORMATS:
+            make = [SEED, "--make", str(SECOND), str(n), "--format", f]
+            runners[f, n, "all"] = partial(timed_ok, make)
+            if f != "metis" or n == BIG:
+                runners[f, n, "one"] = partial(timed_ok, ["taskset", "-c", one] + make)
+    t = in_turns(runs, runners)
+    metis = [SEED, "--make", str(SECOND), str(BIG), "--format", "metis"]
+    t["metis_rss"] = peak_rss(metis, cpus=[int(one)])[1]
+    t["metis_last"] = timed_ok([SEED, "--make", str(SECOND), str(LARGEST), "--part",
+                                f"{BIG}/{BIG}", "--format", "metis"])
+    return t
+
+
+def figures(res, seed, times, make, interface=None, formats=None):
     """The figures the targets are set on, from all that was measured."""
     b = res["doubling-chain", INSTR_N]["bytes"]
     say(f"floor {2 * INSTR_N}: instructions")
@@ -343,4 +368,5 @@ def figures(res, seed, times, make, interface=None):
         "times": times,
         "make": make,
         "interface": interface,
+        "formats": formats,
     }

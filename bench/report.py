@@ -8,7 +8,7 @@ import time
 from common import BIG, COUNTS, EDGES_N, INSTR_N, MAKE_ONE_N, PROGS, SRAND_SEEDS, cpus, lines, say
 
 
-def report(runs, res, cons, seed, times, make, interface=None):
+def report(runs, res, cons, seed, times, make, interface=None, formats=None):
     """The tables and the lines of figures that the targets do not give."""
     out = [f"{runs} runs per wall time; instructions by callgrind at n = {INSTR_N}", ""]
     out += programs_table(res)
@@ -23,6 +23,8 @@ def report(runs, res, cons, seed, times, make, interface=None):
             f"graph {make['largest']:.1f} s on {make['cores']} cores, on one "
             + (f"{make['largest_one']:.0f} s (scaled from n = {MAKE_ONE_N})"
                if make['largest_one'] else "not measured"))
+    if formats:
+        out += [""] + formats_table(formats)
     if interface:
         out.append(
             f"- the library, n = {EDGES_N}: edges() {interface['edges']:.3f} s, the same arrays "
@@ -32,6 +34,19 @@ def report(runs, res, cons, seed, times, make, interface=None):
     out.append(f"- doubling-chain-seed, search and check of a graph of today on one CPU: "
                f"{seed['search_instr']} instructions; by the C library, another rand() "
                f"preloaded: {seed['library_instr']}")
+    return out
+
+
+def formats_table(t):
+    """--make's seconds in each format, on every CPU and on one."""
+    out = [f"| --make --format | n = {BIG}, every CPU | one CPU | n = {EDGES_N}, every CPU "
+           "| one CPU |", "|---|---:|---:|---:|---:|"]
+    for f in ("text", "wel", "wel0", "bin", "mtx", "dimacs", "metis"):
+        cells = [f"{t[f, n, w]:.3f}" if (f, n, w) in t else "–"
+                 for n in (BIG, EDGES_N) for w in ("all", "one")]
+        out.append(f"| {f} | " + " | ".join(cells) + " |")
+    out.append(f"- METIS, n = {BIG}, one CPU: peak RSS {t['metis_rss']} KiB; the largest "
+               f"graph's last part of {BIG}: {t['metis_last']:.3f} s")
     return out
 
 

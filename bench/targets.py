@@ -2,7 +2,7 @@
 the figure of a case its test must reject where it names one, and the
 check that gives each target's line and verdict. A target set for 15 cores
 is scaled to the cores at hand by per_core."""
-from common import SEARCH_LIMIT_S, SEARCH_SEEDS, SRAND_SEEDS
+from common import BIG, EDGES_N, SEARCH_LIMIT_S, SEARCH_SEEDS, SRAND_SEEDS
 
 
 def per_core(target, cores, more):
@@ -21,6 +21,13 @@ def ratio(a, b):
 # printed with the format given. A target may also name, after these, the
 # figure of a case that its own test must reject: a checker that passes
 # everything checks nothing.
+
+def partial_format(f, n, where, scale):
+    """The figure of a format against the text's at n, on every CPU or one,
+    per arc where a format writes scale of them an edge."""
+    w = "all" if where == "every CPU" else "one"
+    return lambda m: m["formats"][f, n, w] / scale / m["formats"]["text", n, w]
+
 TARGETS = [
     ("instructions, n = 100000: doubling-chain / floor",
      lambda m: m["gen_instr"] / m["floor_instr"], "<=", 1.6, "{:.2f}", True,
@@ -132,6 +139,18 @@ TARGETS = [
      lambda m: m["interface"]["edges"] / m["interface"]["arrays"], "<=", 2, "{:.2f}", False),
     ("the library's write() to a sink that drops it / --make to /dev/null, n = 10000000, wall",
      lambda m: m["interface"]["write"] / m["interface"]["make"], "<=", 1.15, "{:.2f}", False),
+    *[(f"--make --format {f} / text, n = {n}, {w}", partial_format(f, n, w, scale),
+       "<=", limit, "{:.2f}", False)
+      for f, scale, limit in (("wel", 1, 1.2), ("wel0", 1, 1.2), ("mtx", 1, 1.2),
+                              ("dimacs", 2, 1.2), ("bin", 1, 1))
+      for n in (BIG, EDGES_N) for w in ("every CPU", "one CPU")],
+    ("--make --format metis / text, n = 1000000, one CPU",
+     lambda m: m["formats"]["metis", BIG, "one"] / m["formats"]["text", BIG, "one"], "<=", 40,
+     "{:.1f}", False),
+    ("--make --format metis, n = 1000000, one CPU: peak RSS, KiB",
+     lambda m: m["formats"]["metis_rss"], "<=", 51200, "{:.0f}", False),
+    ("--make --format metis of the largest graph's last part of 1000000, s",
+     lambda m: m["formats"]["metis_last"], "<=", 60, "{:.3f}", False),
     ("doubling-chain-seed, whole 2^32 search on all cores, s, against 32 s / cores",
      lambda m: m["times"]["all"] * m["times"]["cores"] / 32, "<=", 1, "{:.2f}", False),
     ("doubling-chain-seed, a graph no second wrote / its second the last seed tried, "
