@@ -42,6 +42,8 @@ operands()
 	    // After --make, a negative number is an operand, not options.
 	    {{"-m", "-1", "10"}, second + "\"-1\""},
 	    {{"--make", "5", "-5"}, count + "\"-5\""},
+	    {{"--make", "-0", "10"}, second + "\"-0\""},
+	    {{"--make", "5", "-0"}, count + "\"-0\""},
 	    {{"-m", "+5", "10"}, second + "\"+5\""},
 	    {{"-m", " 5", "10"}, second + "\" 5\""},
 	    {{"-m", "", "10"}, second + "\"\""},

@@ -39,6 +39,25 @@ lists_of_parts()
 	     0, "",
 	     warning + "part 2 of 3 of the graph of second 1797595200 on "
 	               "1000 vertices is listed more than once\n"},
+	    {"a part listed three times",
+	     list("1797595200 1000 1/3 part-1.txt\n1797595200 1000 2/3 "
+	          "part-2.txt\n1797595200 1000 2/3 part-2.txt\n"
+	          "1797595200 1000 2/3 part-2.txt\n"
+	          "1797595200 1000 3/3 part-3.txt\n") +
+	         "doubling-chain-seed -c --quiet l.list",
+	     0, "",
+	     warning + "part 2 of 3 of the graph of second 1797595200 on "
+	               "1000 vertices is listed more than once\n"},
+	    // Neighbours are a run, as those not listed are.
+	    {"three neighbouring parts each listed twice",
+	     list("1797595200 1000 1/3 part-1.txt\n1797595200 1000 2/3 "
+	          "part-2.txt\n1797595200 1000 3/3 part-3.txt\n"
+	          "1797595200 1000 1/3 part-1.txt\n1797595200 1000 2/3 "
+	          "part-2.txt\n1797595200 1000 3/3 part-3.txt\n") +
+	         "doubling-chain-seed -c --quiet l.list",
+	     0, "",
+	     warning + "parts 1 to 3 of 3 of the graph of second 1797595200 "
+	               "on 1000 vertices are listed more than once\n"},
 	    {"two splits of one graph",
 	     list("1797595200 1000 1/3 part-1.txt\n1797595200 1000 2/3 "
 	          "part-2.txt\n1797595200 1000 3/3 part-3.txt\n"
@@ -59,6 +78,17 @@ lists_of_parts()
 	     list("1797595200 1000 1/3 part-1.txt\n") +
 	         "doubling-chain-seed -c --strict --status l.list",
 	     1, "", ""},
+	    // --strict's status 1 is below that of a file that cannot be
+	    // read.
+	    {"a part left out and a file missing, --strict",
+	     list("1797595200 1000 1/3 part-1.txt\n1797595200 1000 3/3 "
+	          "missing\n") +
+	         "doubling-chain-seed -c --strict --quiet l.list",
+	     2, "missing: FAILED\n",
+	     tool + "missing: No such file or directory\n" + warning +
+	         "1 of 2 listed graphs FAILED\n" + warning +
+	         "part 2 of 3 of the graph of second 1797595200 on 1000 "
+	         "vertices is not listed\n"},
 	    {"the whole set, --strict",
 	     list("1797595200 1000 3/3 part-3.txt\n1797595200 1000 1/3 "
 	          "part-1.txt\n1797595200 1000 2/3 part-2.txt\n") +

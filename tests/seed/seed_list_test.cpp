@@ -56,12 +56,14 @@ lists()
 	    // Only digits, one slash and digits make a part field: these
 	    // are names, listed as they are.
 	    {"a listing of names that only look like parts",
-	     "doubling-chain-seed -H '1/2/3 x.txt' '5/ x.txt' > p.list\n"
+	     "doubling-chain-seed -H '1/2/3 x.txt' '5/ x.txt' '123 x.txt' > "
+	     "p.list\n"
 	     "cat p.list\n"
 	     "doubling-chain-seed -c p.list",
 	     0,
 	     "1797700000 10 1/2/3 x.txt\n1797700000 10 5/ x.txt\n"
-	     "1/2/3 x.txt: OK\n5/ x.txt: OK\n",
+	     "1797700000 10 123 x.txt\n"
+	     "1/2/3 x.txt: OK\n5/ x.txt: OK\n123 x.txt: OK\n",
 	     ""},
 	    {"a name that starts with a slash and digits",
 	     list("1797700000 10 /5 no-such.txt\n") +
@@ -82,10 +84,19 @@ lists()
 	     list("1797595200 1000 a.txt\r\n1797600000 100 b.txt\r\n") +
 	         "doubling-chain-seed -c l.list",
 	     0, "a.txt: OK\nb.txt: OK\n", ""},
+	    {"a blank line from Windows",
+	     list("\r\n1797595200 1000 a.txt\n") +
+	         "doubling-chain-seed -c l.list",
+	     0, "a.txt: OK\n", ""},
 	    {"comments and blank lines",
 	     list("# made today\n\n1797595200 1000 a.txt\n\n#\n") +
 	         "doubling-chain-seed -c l.list",
 	     0, "a.txt: OK\n", ""},
+	    // Only a line that starts with '#' is a comment.
+	    {"a hash in a name",
+	     "cp a.txt 'a#b.txt'\n" + list("1797595200 1000 a#b.txt\n") +
+	         "doubling-chain-seed -c l.list",
+	     0, "a#b.txt: OK\n", ""},
 	    {"a carriage return in a name",
 	     list("1797700000 10 cr\rname.txt\n") +
 	         "doubling-chain-seed -c l.list",
@@ -121,6 +132,18 @@ lists()
 	         "a.txt: it is the graph of second 1797595200 on 1000 "
 	         "vertices, not 999\n" +
 	         warning + "1 of 2 listed graphs FAILED\n"},
+	    // Cut after a step of source 1 that a smaller count would end
+	    // the source with, but the listed count continues: no part of
+	    // it ends there.
+	    {"cut after a step that the listed count continues",
+	     "head -n 9 a.txt > nine.txt\n" +
+	         list("1797595200 1000 nine.txt\n") +
+	         "doubling-chain-seed -c l.list",
+	     1, "nine.txt: FAILED\n",
+	     tool +
+	         "nine.txt: cut short after line 9 of the graph of second "
+	         "1797595200\n" +
+	         one_failed},
 	    {"altered, cut short, longer",
 	     list("1797595200 1000 altered.txt\n1797595200 1000 cut.txt\n"
 	          "1797595200 1000 longer.txt\n") +
@@ -209,6 +232,10 @@ lists()
 	     list("# nothing\nnonsense\n\nmore nonsense\n") +
 	         "doubling-chain-seed -c l.list",
 	     2, "",
+	     tool + "l.list: none of its lines is \"SECOND N [K/P] FILE\"\n"},
+	    // Only a first line that is a graph's tells a graph.
+	    {"a graph's line after one that is neither",
+	     list("x\nv1 v2 79\n") + "doubling-chain-seed -c l.list", 2, "",
 	     tool + "l.list: none of its lines is \"SECOND N [K/P] FILE\"\n"},
 	    {"a graph as a list", "doubling-chain-seed -c a.txt", 2, "",
 	     tool + "a.txt: line 1 is \"v1 v2 79\", a graph's line, not "

@@ -66,6 +66,9 @@ options()
 	     tool + "option '--make' doesn't allow an argument\n" + usage},
 	    {"-- -g.txt", 0, "1797595200 10\n", ""},
 	    {"-g.txt", 2, "", tool + "invalid option -- 'g'\n" + usage},
+	    // Outside --make and --split, a negative number is options.
+	    {"-1", 2, "", tool + "invalid option -- '1'\n" + usage},
+	    {"-c -1", 2, "", tool + "invalid option -- '1'\n" + usage},
 	    {"- < -g.txt", 0, "1797595200 10\n", ""},
 	    {"< -g.txt", 0, "1797595200 10\n", ""},
 	    {"-- - < -g.txt", 0, "1797595200 10\n", ""},

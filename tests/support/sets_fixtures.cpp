@@ -17,11 +17,11 @@ write_graphs(const Scratch &dir)
 		throw std::runtime_error("cannot make " + dir / "1");
 	graph_file(dir, expected(10, second_c), second_c + 3, "1/2 x.txt");
 	// Names whose first field has a slash but is not digits, one slash
-	// and digits.
+	// and digits, or is digits alone.
 	for (const char *d : {"1/2", "5"})
 		if (mkdir((dir / d).c_str(), 0777) != 0)
 			throw std::runtime_error("cannot make " + dir / d);
-	for (const char *name : {"1/2/3 x.txt", "5/ x.txt"})
+	for (const char *name : {"1/2/3 x.txt", "5/ x.txt", "123 x.txt"})
 		graph_file(dir, expected(10, second_c), second_c + 3, name);
 	std::vector<std::string> v = lines(a);
 	v[499] = other_weight(v[499]);

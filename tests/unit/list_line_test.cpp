@@ -61,6 +61,7 @@ const Fields fields[] = {
     {"5 10 /5 x.txt", true, 5, 10, 1, 1, "/5 x.txt"},
     {"5 10 / x.txt", true, 5, 10, 1, 1, "/ x.txt"},
     {"5 10 1/2", true, 5, 10, 1, 1, "1/2"},
+    {"5 10 123 x.txt", true, 5, 10, 1, 1, "123 x.txt"},
     {"5 10 ./1/2 x.txt", true, 5, 10, 1, 1, "./1/2 x.txt"},
     // Escapes: \\, \n and \r, only on a line led by a backslash.
     {"\\5 10 new\\nline", true, 5, 10, 1, 1, "new\nline"},
@@ -89,6 +90,10 @@ TEST_P(ListLines, FieldsAtTheirBounds)
 	                        c.line.find(" 1/1 ") == std::string::npos)
 	    << c.line;
 	EXPECT_EQ(l->name, c.name) << c.line;
+	// A whole graph's name never starts as a part: that would be one.
+	if (l->whole) {
+		EXPECT_FALSE(starts_as_part(l->name)) << c.line;
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(, ListLines, testing::ValuesIn(fields),
