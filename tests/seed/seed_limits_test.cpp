@@ -12,29 +12,6 @@
 namespace
 {
 
-// The sanitizers' runtimes cannot start in so little address space.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
-#else
-constexpr bool sanitized = false;
-#endif
-
-// The command under a limit of address space, where the build can run
-// under one.
-std::string
-limited(long long kilobytes, const std::string &command)
-{
-	return (sanitized ? ""
-	                  : "ulimit -v " + std::to_string(kilobytes) + "\n") +
-	       command;
-}
-
 // A list that never ends, and where the tool reads it from.
 struct Endless {
 	const char *command, *name;

@@ -33,8 +33,10 @@ TEST(SeedProgress, CheckProgressOnATerminal)
 	           "prefixed.txt");
 	write_file(dir / "l.list", s + " 99999 -\n");
 	write_file(dir / "whole.list", s + " 100000 -\n");
-	// A regular file cannot be fed in pieces: its end comes late.
-	const std::string stalled = preloaded({END_STALL});
+	// A regular file cannot be fed in pieces: its end comes late, or each
+	// read by offset, which its check in ranges makes, is slow.
+	const std::string stalled = preloaded({END_STALL}),
+	                  slow = preloaded({SLOW_PREAD});
 	// The file from its start to each end offset, then a pause, and at
 	// last the rest.
 	const std::string feed =
@@ -77,26 +79,63 @@ TEST(SeedProgress, CheckProgressOnATerminal)
 		// Checks what the terminal showed of the task.
 		std::function<void(const Shown &, const Result &)> holds;
 		const char *task = "checked";
+		int cpus = 0; // held to the first so many; 0: every one
 	};
 	// --make into a pipe that a reader leaves for a while: it shows how
-	// far it has come, in lines of the graph or the part, once a second
-	// has passed, on every thread or one, and erases the line at the end;
-	// into the terminal itself, nothing.
+	// far it has come, in lines of the graph or the part, from 0 to 100 %
+	// and never back, once a second has passed, on every thread or one,
+	// and erases the line at the end; into the terminal itself, nothing.
+	// Where the line comes while the reader is held up, no chunk has gone
+	// out: it says 0 %.
 	const std::string slowly = " | { sleep 1.5; cat > /dev/null; }";
-	auto made = [](const std::string &lines) {
-		return [lines](const Shown &sh, const Result &r) {
+	auto made = [](const std::string &lines, bool first_none = false) {
+		return [lines, first_none](const Shown &sh, const Result &r) {
 			const std::string &err = r.err;
 			ASSERT_GE(sh.lines.size(), 1u) << err;
-			for (const std::string &l : sh.lines)
-				EXPECT_TRUE(std::regex_match(
-				    trimmed(l),
+			int last = 0;
+			for (const std::string &l : sh.lines) {
+				std::smatch m;
+				const std::string text = trimmed(l);
+				ASSERT_TRUE(std::regex_match(
+				    text, m,
 				    std::regex("doubling-chain-seed: made "
-				               "[0-9]{1,3}% of " +
+				               "([0-9]{1,3})% of " +
 				               lines + " lines")))
 				    << l;
+				int percent = std::stoi(m[1]);
+				EXPECT_LE(percent, 100) << l;
+				EXPECT_GE(percent, last) << l;
+				if (first_none && &l == &sh.lines[0]) {
+					EXPECT_EQ(percent, 0) << l;
+				}
+				last = percent;
+			}
 			EXPECT_EQ(sh.erases.size(), 1u) << err;
 			EXPECT_EQ(sh.after, "") << err;
 		};
+	};
+	// A check in ranges, each read by offset slow: lines from the
+	// ranges, three or more, rising, on one CPU, where the ranges run in
+	// this thread, as on two, where this thread shows them while the
+	// others check.
+	const auto ranges = [](const Shown &sh, const Result &r) {
+		const std::string &err = r.err;
+		ASSERT_GE(sh.lines.size(), 3u) << err;
+		double last = 0;
+		for (const std::string &l : sh.lines) {
+			std::smatch m;
+			const std::string text = trimmed(l);
+			ASSERT_TRUE(std::regex_match(
+			    text, m,
+			    std::regex(
+			        "doubling-chain-seed: checked "
+			        "([0-9]{1,3})% of [1-9][0-9][.][0-9] MB")))
+			    << l;
+			EXPECT_GE(std::stod(m[1]), last) << l;
+			last = std::stod(m[1]);
+		}
+		EXPECT_EQ(sh.erases.size(), 1u) << err;
+		EXPECT_EQ(sh.after, "") << err;
 	};
 	const Case cases[] = {
 	    // Each line padded to the widest before it, which a shorter
@@ -207,17 +246,32 @@ TEST(SeedProgress, CheckProgressOnATerminal)
 	     }},
 	    {"--make on every CPU",
 	     "doubling-chain-seed -j4 --make " + s + " 300000" + slowly, 0, "",
-	     made("5175713"), "made"},
+	     made("5175713", true), "made"},
 	    {"--make of a part on one thread",
 	     "doubling-chain-seed -j1 --make " + s + " 300000 --part 2/3" +
 	         slowly,
 	     0, "", made("1768928"), "made"},
+	    // Where no thread can start, this one makes the chunks and shows
+	    // the line itself.
+	    {"--make where no thread can start",
+	     limited(19000, "doubling-chain-seed -j2 --make " + s + " 100000" +
+	                        slowly),
+	     0, "", made("1568929"), "made"},
+	    // The lines take seconds to go through the terminal: the line
+	    // would be due.
 	    {"--make into the terminal",
-	     "doubling-chain-seed --make " + s + " 40000 1>&2", 0, "",
+	     "doubling-chain-seed --make " + s + " 300000 1>&2", 0, "",
 	     [](const Shown &sh, const Result &r) {
 		     EXPECT_EQ(sh.lines.size(), 0u) << r.err.substr(0, 1000);
+		     EXPECT_GT(r.seconds, 1.5) << "over too soon to tell";
 	     },
 	     "made"},
+	    {"a check in ranges on one CPU",
+	     slow + "doubling-chain-seed -c whole.list < g.txt", 0, "-: OK\n",
+	     ranges, "checked", 1},
+	    {"a check in ranges on two CPUs",
+	     slow + "doubling-chain-seed -c whole.list < g.txt", 0, "-: OK\n",
+	     ranges, "checked", 2},
 	    // A file that the ranges find to differ, read again from there,
 	    // and standard input read in part: each counts from its own
 	    // start.
@@ -283,6 +337,7 @@ TEST(SeedProgress, CheckProgressOnATerminal)
 		                      quote(dir.path) + "\n" + feed +
 		                      c->command};
 		opt.err_on_terminal = terminal;
+		opt.cpus = c->cpus;
 		results.push_back(std::async(std::launch::async, run, opt));
 	}
 	for (size_t k = 0; k < runs.size(); k++) {

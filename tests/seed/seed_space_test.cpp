@@ -74,7 +74,7 @@ TEST_F(SeedSpace, ProgressOnATerminal)
 	EXPECT_EQ(r.out, "");
 	Shown sh = shown(r.err, "searched");
 	ASSERT_GE(sh.lines.size(), 1u) << r.err;
-	int last = -1;
+	int first = -1, last = -1;
 	size_t widest = 0;
 	const std::regex line(
 	    "doubling-chain-seed: searched ([0-9]+)% of the 2\\^32 seeds");
@@ -85,9 +85,15 @@ TEST_F(SeedSpace, ProgressOnATerminal)
 		int percent = std::stoi(m[1]);
 		EXPECT_GE(percent, last) << r.err;
 		EXPECT_LE(percent, 100) << r.err;
+		if (first < 0)
+			first = percent;
 		last = percent;
 		widest = std::max(widest, text.size());
 		EXPECT_EQ(l.size(), widest) << l;
+	}
+	// The pieces searched are counted: the search comes on.
+	if (sh.lines.size() > 1) {
+		EXPECT_GT(last, first) << r.err;
 	}
 	// The terminal ends each line with a carriage return too.
 	EXPECT_EQ(sh.erases, std::vector<size_t>{widest}) << r.err;

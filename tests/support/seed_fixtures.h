@@ -8,6 +8,30 @@
 #include <string>
 #include <vector>
 
+// Whether the build runs under a sanitizer, whose runtime cannot start in
+// a small address space.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
+
+// The shell command under a limit of address space, where the build can
+// run under one.
+inline std::string
+limited(long long kilobytes, const std::string &command)
+{
+	return (sanitized ? ""
+	                  : "ulimit -v " + std::to_string(kilobytes) + "\n") +
+	       command;
+}
+
 // The second of most fixtures, 2026-12-18 12:00:00 UTC, and the file time
 // of a copy written 3 s after its run began.
 constexpr unsigned fixture_second = 1797595200u;
