@@ -79,16 +79,23 @@ TEST(Threads, SearchesOnEveryThread)
 // show nothing themselves.
 TEST(Threads, ShowsTheStatusLineWhileTheyRun)
 {
-	// Long enough, under ThreadSanitizer, for the line to be due.
 	Result graph = seed({"--make", "1797595200", "200000"});
 	ASSERT_TRUE(graph.exited(0)) << graph.err;
 	Scratch dir;
 	std::string path = graph_file(dir, graph.out, fixture_time);
-	Invocation check = seed_invocation({"-j4", path});
+	// Each read by offset slow, so that the line is due while the
+	// ranges are checked, and the workers go on after it is shown.
+	Invocation check;
+	check.program = "/bin/bash";
+	check.args = {"-c", user_env() + preloaded({SLOW_PREAD}) +
+	                        "exec doubling-chain-seed -j4 " + quote(path)};
 	check.err_on_terminal = true;
 	Result checked = run(check);
 	EXPECT_TRUE(checked.exited(0)) << checked.err;
 	EXPECT_EQ(checked.out, "1797595200 200000\n");
+	Shown lines = shown(checked.err, "checked");
+	EXPECT_GE(lines.lines.size(), 1u) << checked.err;
+	EXPECT_EQ(lines.erases.size(), 1u) << checked.err;
 	Invocation opt;
 	opt.program = "/bin/bash";
 	opt.args = {"-c",
