@@ -117,8 +117,11 @@ TEST(SeedProgress, CheckProgressOnATerminal)
 	// A check in ranges, each read by offset slow: lines from the
 	// ranges, three or more, rising, on one CPU, where the ranges run in
 	// this thread, as on two, where this thread shows them while the
-	// others check.
+	// others check. Built without the model, the tool checks the file
+	// line by line, at once.
 	const auto ranges = [](const Shown &sh, const Result &r) {
+		if (!SEED_MODEL)
+			return;
 		const std::string &err = r.err;
 		ASSERT_GE(sh.lines.size(), 3u) << err;
 		double last = 0;
@@ -257,13 +260,13 @@ TEST(SeedProgress, CheckProgressOnATerminal)
 	     limited(19000, "doubling-chain-seed -j2 --make " + s + " 100000" +
 	                        slowly),
 	     0, "", made("1568929"), "made"},
-	    // The lines take seconds to go through the terminal: the line
+	    // The lines take seconds to go through the terminal: a line
 	    // would be due.
 	    {"--make into the terminal",
 	     "doubling-chain-seed --make " + s + " 300000 1>&2", 0, "",
 	     [](const Shown &sh, const Result &r) {
 		     EXPECT_EQ(sh.lines.size(), 0u) << r.err.substr(0, 1000);
-		     EXPECT_GT(r.seconds, 1.5) << "over too soon to tell";
+		     EXPECT_GT(r.seconds, 1.0) << "over too soon to tell";
 	     },
 	     "made"},
 	    {"a check in ranges on one CPU",

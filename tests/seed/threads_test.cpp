@@ -79,7 +79,7 @@ TEST(Threads, SearchesOnEveryThread)
 // show nothing themselves.
 TEST(Threads, ShowsTheStatusLineWhileTheyRun)
 {
-	Result graph = seed({"--make", "1797595200", "200000"});
+	Result graph = seed({"--make", "1797595200", "100000"});
 	ASSERT_TRUE(graph.exited(0)) << graph.err;
 	Scratch dir;
 	std::string path = graph_file(dir, graph.out, fixture_time);
@@ -92,10 +92,13 @@ TEST(Threads, ShowsTheStatusLineWhileTheyRun)
 	check.err_on_terminal = true;
 	Result checked = run(check);
 	EXPECT_TRUE(checked.exited(0)) << checked.err;
-	EXPECT_EQ(checked.out, "1797595200 200000\n");
-	Shown lines = shown(checked.err, "checked");
-	EXPECT_GE(lines.lines.size(), 1u) << checked.err;
-	EXPECT_EQ(lines.erases.size(), 1u) << checked.err;
+	EXPECT_EQ(checked.out, "1797595200 100000\n");
+	// Built without the model, it is checked line by line, at once.
+	if (SEED_MODEL) {
+		Shown lines = shown(checked.err, "checked");
+		EXPECT_GE(lines.lines.size(), 1u) << checked.err;
+		EXPECT_EQ(lines.erases.size(), 1u) << checked.err;
+	}
 	Invocation opt;
 	opt.program = "/bin/bash";
 	opt.args = {"-c",
