@@ -48,6 +48,9 @@ template <class Draw> class Check
 	    : in(in), seed(seed), listed(listed), tracking(listed >= 0),
 	      draw(draw), say(std::move(say)), runs{in, 0, {}}
 	{
+		// A listed count bounds the sources a line may start.
+		if (listed >= 0)
+			this->say.count = listed;
 	}
 
 	// At line x of the graph on count vertices, the lines before it

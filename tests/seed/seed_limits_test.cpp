@@ -194,8 +194,12 @@ TEST_F(SeedLimits, MemoryRunningOutIsAMessage)
 	// out: --make in one thread takes less than the loader.
 	for (const auto &f : forms)
 		EXPECT_TRUE(seen.count(f.command + " answered")) << f.command;
-	EXPECT_TRUE(seen.count(forms[0].command + " ran out"));
-	EXPECT_TRUE(seen.count(forms[1].command + " ran out"));
+	// Built without the model, the check holds no ranges' buffers, and
+	// the loader's own limit comes first.
+	if (SEED_MODEL) {
+		EXPECT_TRUE(seen.count(forms[0].command + " ran out"));
+		EXPECT_TRUE(seen.count(forms[1].command + " ran out"));
+	}
 }
 
 // Worker threads have stacks of their own, as glibc's threads have by
@@ -250,7 +254,9 @@ TEST_F(SeedLimits, ATinyStackChangesNothing)
 		     end;
 		     m != end; ++m, stacks++)
 			EXPECT_GE(std::stoll((*m)[1]), 8LL << 20) << f.command;
-		EXPECT_GE(stacks, 2u) << f.command;
+		// Without the model, only the search of a pipe starts threads.
+		if (SEED_MODEL)
+			EXPECT_GE(stacks, 2u) << f.command;
 	}
 }
 

@@ -108,11 +108,19 @@ TEST(SeedMessages, PartsJoinedOutOfOrderAreTold)
 	// A line that starts a source past the count is no part's.
 	v.insert(v.begin() + 100, "v100001 v100002 5");
 	write_file(dir / "past.txt", joined(v));
-	Result r = shell_in(
-	    dir, "echo '" + s + " 100000 past.txt' | doubling-chain-seed -c");
-	EXPECT_TRUE(r.exited(1)) << r.status;
-	EXPECT_NE(r.err.find("line 101 differs"), std::string::npos) << r.err;
-	EXPECT_EQ(r.err.find("joined"), std::string::npos) << r.err;
+	write_file(dir / "past.list", s + " 100000 past.txt\n");
+	write_file(dir / "piped.list", s + " 100000 -\n");
+	// A file, and the same through a pipe, which is read line by line.
+	for (const char *command :
+	     {"doubling-chain-seed -c past.list",
+	      "cat past.txt | doubling-chain-seed -c piped.list"}) {
+		Result r = shell_in(dir, command);
+		EXPECT_TRUE(r.exited(1)) << command << ": " << r.status;
+		EXPECT_NE(r.err.find("line 101 differs"), std::string::npos)
+		    << command << ": " << r.err;
+		EXPECT_EQ(r.err.find("joined"), std::string::npos)
+		    << command << ": " << r.err;
+	}
 }
 
 } // namespace
