@@ -255,8 +255,9 @@ TEST_F(SeedLimits, ATinyStackChangesNothing)
 		     m != end; ++m, stacks++)
 			EXPECT_GE(std::stoll((*m)[1]), 8LL << 20) << f.command;
 		// Without the model, only the search of a pipe starts threads.
-		if (SEED_MODEL)
+		if (SEED_MODEL) {
 			EXPECT_GE(stacks, 2u) << f.command;
+		}
 	}
 }
 
