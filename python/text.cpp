@@ -18,19 +18,53 @@ namespace doubling_chain_python
 namespace
 {
 
+// What write() makes: the graph of a second, or a part, in a format.
+struct Made {
+	uint32_t second;
+	dc::Part part;
+	dc::Format format;
+	dc::Settings settings;
+};
+
+const std::pair<const char *, dc::Format> formats[] = {
+    {"text", dc::Format::text},  {"wel", dc::Format::wel},
+    {"wel0", dc::Format::wel0},  {"bin", dc::Format::bin},
+    {"mtx", dc::Format::mtx},    {"dimacs", dc::Format::dimacs},
+    {"metis", dc::Format::metis}};
+
+// The arguments of blocks() and write(), checked, in the tool's words.
+Made
+made_from(py::handle second, py::handle n, py::handle part, py::handle format,
+          py::handle threads)
+{
+	Made m{second_from(second), part_from(n, part), dc::Format::text,
+	       settings_from(threads)};
+	std::string name = py::str(format), names;
+	for (const auto &[known, f] : formats) {
+		if (name == known) {
+			m.format = f;
+			return m;
+		}
+		names += std::string(names.empty() ? "" : ", ") + known;
+	}
+	throw py::value_error("format must be one of " + names + ", not \"" +
+	                      name + "\"");
+}
+
 // The blocks that write() makes in a thread of its own, a few ahead of
 // the iterator that takes them; dropped, it stops the making.
 class Blocks
 {
       public:
-	Blocks(uint32_t second, const dc::Part &part, dc::Settings settings)
+	explicit Blocks(Made made)
 	{
 		// The making stops by the iterator, which Ctrl-C stops.
-		settings.progress = nullptr;
-		maker = std::thread([this, second, part, settings] {
+		made.settings.progress = nullptr;
+		maker = std::thread([this, made] {
 			std::exception_ptr failed;
 			try {
-				dc::write(second, part, sink(), settings);
+				dc::write(made.second, made.part, made.format,
+				          sink(), made.settings);
 			} catch (...) {
 				failed = std::current_exception();
 			}
@@ -144,8 +178,7 @@ put_all(int fd, const char *b, size_t size)
 // The bytes straight to a file of that path, made anew; the errno of the
 // open, write or close that failed, or 0.
 int
-write_path(uint32_t second, const dc::Part &part, const std::string &path,
-           const dc::Settings &settings)
+write_path(const Made &made, const std::string &path)
 {
 	py::gil_scoped_release nogil;
 	int fd =
@@ -155,11 +188,11 @@ write_path(uint32_t second, const dc::Part &part, const std::string &path,
 	int failed = 0;
 	try {
 		dc::write(
-		    second, part,
+		    made.second, made.part, made.format,
 		    [fd, &failed](const char *b, size_t size) {
 			    return (failed = put_all(fd, b, size)) == 0;
 		    },
-		    settings);
+		    made.settings);
 	} catch (...) {
 		close(fd);
 		throw;
@@ -171,13 +204,11 @@ write_path(uint32_t second, const dc::Part &part, const std::string &path,
 
 void
 write(py::handle second, py::handle n, py::handle file, py::handle part,
-      py::handle threads)
+      py::handle format, py::handle threads)
 {
-	uint32_t s = second_from(second);
-	dc::Part p = part_from(n, part);
-	dc::Settings settings = settings_from(threads);
+	Made made = made_from(second, n, part, format, threads);
 	if (is_path(file)) {
-		int failed = write_path(s, p, path_of(file), settings);
+		int failed = write_path(made, path_of(file));
 		if (failed == 0)
 			return;
 		errno = failed;
@@ -190,13 +221,13 @@ write(py::handle second, py::handle n, py::handle file, py::handle part,
 	py::object put = file.attr("write");
 	py::gil_scoped_release nogil;
 	dc::write(
-	    s, p,
+	    made.second, made.part, made.format,
 	    [&put](const char *b, size_t size) {
 		    py::gil_scoped_acquire gil;
 		    put(py::bytes(b, size));
 		    return true;
 	    },
-	    settings);
+	    made.settings);
 }
 
 } // namespace
@@ -211,18 +242,19 @@ add_text(py::module_ &m)
 	m.def(
 	    "blocks",
 	    [](py::handle second, py::handle n, py::handle part,
-	       py::handle threads) {
-		    return std::make_unique<Blocks>(second_from(second),
-		                                    part_from(n, part),
-		                                    settings_from(threads));
+	       py::handle format, py::handle threads) {
+		    return std::make_unique<Blocks>(
+		        made_from(second, n, part, format, threads));
 	    },
-	    "second"_a, "n"_a, "part"_a = py::none(), "threads"_a = 0,
+	    "second"_a, "n"_a, "part"_a = py::none(), "format"_a = "text",
+	    "threads"_a = 0,
 	    "An iterator of the bytes that `doubling-chain-seed --make SECOND "
-	    "N [--part K/P]` writes, block by block; dropped, it stops.");
+	    "N [--part K/P] [--format F]` writes, block by block; dropped, it "
+	    "stops.");
 	m.def("write", &write, "second"_a, "n"_a, "file"_a,
-	      "part"_a = py::none(), "threads"_a = 0,
-	      "Write the text of the graph, or of part (K, P) of it, to a "
-	      "binary file object, or to the file a path names.");
+	      "part"_a = py::none(), "format"_a = "text", "threads"_a = 0,
+	      "Write the graph, or part (K, P) of it, in the format given, to "
+	      "a binary file object, or to the file a path names.");
 }
 
 } // namespace doubling_chain_python

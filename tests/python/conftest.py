@@ -15,9 +15,10 @@ def tool(*args, timeout=120):
                           timeout=timeout)
 
 
-def made(second, n, part=None):
+def made(second, n, part=None, format=None):
     """The bytes that `doubling-chain-seed --make` writes."""
     extra = ["--part", "%d/%d" % part] if part else []
+    extra += ["--format", format] if format else []
     run = tool("--make", second, n, *extra)
     assert run.returncode == 0, run.stderr
     return run.stdout

@@ -9,7 +9,7 @@ import time
 import pytest
 
 import doubling_chain
-from conftest import SECOND, made
+from conftest import SECOND, made, tool
 
 LAST = 2147483647
 GRAPHS = [(SECOND, 0, None), (SECOND, 1, None), (SECOND, 3, None),
@@ -39,6 +39,31 @@ def test_write_is_the_tools_bytes(scratch, second, n, part, to):
                              part)
     with open(path, "rb") as f:
         assert f.read() == made(second, n, part)
+
+
+FORMATS = ["text", "wel", "wel0", "bin", "mtx", "dimacs", "metis"]
+
+
+@pytest.mark.parametrize("second, n, part", [
+    (SECOND, 0, None), (SECOND, 1, None), (SECOND, 1025, None),
+    (SECOND, 1025, (1, 3)), (SECOND, 1025, (3, 3)), (SECOND, 5, (9, 9))])
+@pytest.mark.parametrize("format", FORMATS)
+def test_each_format_is_the_tools(scratch, second, n, part, format):
+    path = os.path.join(scratch, "graph")
+    doubling_chain.write(second, n, path, part, format)
+    with open(path, "rb") as f:
+        assert f.read() == made(second, n, part, format) == b"".join(
+            doubling_chain.blocks(second, n, part, format))
+
+
+def test_another_format_is_refused_in_the_tools_words():
+    said = tool("--make", SECOND, 10, "--format", "xml").stderr.decode()
+    for call in (doubling_chain.blocks, doubling_chain.write):
+        args = (SECOND, 10) + (("/dev/null",) if call is doubling_chain.write
+                               else ())
+        with pytest.raises(ValueError) as raised:
+            call(*args, format="xml")
+        assert "doubling-chain-seed: --%s\n" % raised.value == said
 
 
 def test_a_blocks_iterator_ends_and_stays_ended():
