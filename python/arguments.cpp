@@ -133,7 +133,12 @@ input_from(py::handle what)
 		    "bytes, not " +
 		    text(py::type::handle_of(what).attr("__name__")));
 	}
-	std::string bytes(static_cast<const char *>(b.buf), size_t(b.len));
+	// Held by the view, the bytes stay as they are while they are copied.
+	std::string bytes;
+	{
+		py::gil_scoped_release nogil;
+		bytes.assign(static_cast<const char *>(b.buf), size_t(b.len));
+	}
 	PyBuffer_Release(&b);
 	return dc::Input::bytes(std::move(bytes));
 }

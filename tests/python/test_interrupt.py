@@ -1,12 +1,15 @@
-"""Ctrl-C stops every long call with KeyboardInterrupt, at once."""
+"""Ctrl-C stops every long call with KeyboardInterrupt, at once, and other
+threads run while it works."""
 import os
 import signal
 import subprocess
 import sys
+import threading
 import time
 
 import pytest
 
+import doubling_chain
 from conftest import SECOND, TOOL, made
 
 BIG = 100_000_000
@@ -64,3 +67,58 @@ def test_ctrl_c_stops_the_call(scratch, name):
             if p:
                 p.kill()
                 p.wait()
+
+
+def ticks_during(call):
+    """The ticks of 20 ms that this thread counts while another makes the
+    call: none, where the call holds the GIL."""
+    worker = threading.Thread(target=call)
+    worker.start()
+    ticks = 0
+    time.sleep(0.05)
+    while worker.is_alive():
+        time.sleep(0.02)
+        ticks += 1
+    worker.join()
+    return ticks
+
+
+def searched_far(scratch):
+    """A file whose search, from a day after its time down, goes through
+    2^29 seeds before its second's."""
+    path = os.path.join(scratch, "far.txt")
+    with open(path, "wb") as f:
+        f.write(made(SECOND, 1000))
+    os.utime(path, (SECOND - 86400 + 2**29, SECOND - 86400 + 2**29))
+    return path
+
+
+def piped(scratch):
+    """The tool's run whose graph comes through a pipe."""
+    return subprocess.Popen([TOOL, "--make", str(SECOND), "2000000"],
+                            stdout=subprocess.PIPE)
+
+
+def check_piped(maker):
+    with maker:
+        return doubling_chain.check("/dev/fd/%d" % maker.stdout.fileno(),
+                                    SECOND, 2000000, threads=1)
+
+
+# Each a second or more on one thread, of what is made for it first.
+LONG = {
+    "edges": (lambda scratch: None, lambda _: doubling_chain.edges(
+        SECOND, 2000000, threads=1)),
+    "write": (lambda scratch: None, lambda _: doubling_chain.write(
+        SECOND, 6000000, "/dev/null", threads=1)),
+    "check": (piped, check_piped),
+    "second_of": (searched_far, lambda path: doubling_chain.second_of(
+        path, threads=1)),
+}
+
+
+@pytest.mark.parametrize("name", LONG)
+def test_the_gil_is_released(scratch, name):
+    prepare, call = LONG[name]
+    given = prepare(scratch)
+    assert ticks_during(lambda: call(given)) >= 10
