@@ -352,7 +352,7 @@ def measure_formats(runs):
     return t
 
 
-def figures(res, seed, times, make, interface=None, formats=None):
+def figures(res, seed, times, make, interface=None, formats=None, py=None):
     """The figures the targets are set on, from all that was measured."""
     b = res["doubling-chain", INSTR_N]["bytes"]
     say(f"floor {2 * INSTR_N}: instructions")
@@ -369,4 +369,5 @@ def figures(res, seed, times, make, interface=None, formats=None):
         "make": make,
         "interface": interface,
         "formats": formats,
+        "python": py,
     }

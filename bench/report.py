@@ -6,9 +6,10 @@ import statistics
 import time
 
 from common import BIG, COUNTS, EDGES_N, INSTR_N, MAKE_ONE_N, PROGS, SRAND_SEEDS, cpus, lines, say
+from pymodule import python_lines
 
 
-def report(runs, res, cons, seed, times, make, interface=None, formats=None):
+def report(runs, res, cons, seed, times, make, interface=None, formats=None, py=None):
     """The tables and the lines of figures that the targets do not give."""
     out = [f"{runs} runs per wall time; instructions by callgrind at n = {INSTR_N}", ""]
     out += programs_table(res)
@@ -34,6 +35,8 @@ def report(runs, res, cons, seed, times, make, interface=None, formats=None):
     out.append(f"- doubling-chain-seed, search and check of a graph of today on one CPU: "
                f"{seed['search_instr']} instructions; by the C library, another rand() "
                f"preloaded: {seed['library_instr']}")
+    if py:
+        out += python_lines(py)
     return out
 
 

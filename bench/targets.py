@@ -163,6 +163,11 @@ TARGETS = [
      ">=", 50, "{:.0f}", False),
     ("doubling-chain-seed, a graph of the last day (n = 1000), search and check, s",
      lambda m: m["times"]["fresh"], "<=", 0.15, "{:.3f}", False),
+    # The arrays made in place, with the GIL released: the C++ call's time,
+    # on pages of the same size.
+    ("doubling_chain.edges() by Debian's python3 without NumPy's huge pages / the C++ "
+     "call, n = 10000000, wall",
+     lambda m: m["python"]["small_pages"] / m["python"]["cpp"], "<=", 1.5, "{:.2f}", False),
 ]
 
 PASSES = {"<=": lambda v, l: v <= l, ">=": lambda v, l: v >= l, "==": lambda v, l: v == l,
