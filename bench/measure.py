@@ -318,10 +318,16 @@ def measure_interface(runs):
     bytes against --make to /dev/null."""
     say(f"the library: edges() of {EDGES_N} vertices against the arrays filled, and "
         f"zeroed first; write() against --make: {runs} timed runs each, in turns")
+    def inner(mode):
+        """The seconds the work took, as bench-interface says."""
+        r = subprocess.run([INTERFACE, mode, str(EDGES_N)], capture_output=True, text=True)
+        checked(r, [INTERFACE, mode])
+        return float(r.stdout.split()[0])
+
     return in_turns(runs, {
-        "edges": partial(timed_ok, [INTERFACE, "edges", str(EDGES_N)]),
-        "arrays": partial(timed_ok, [INTERFACE, "arrays", str(EDGES_N)]),
-        "zeroed": partial(timed_ok, [INTERFACE, "zeroed", str(EDGES_N)]),
+        "edges": partial(inner, "edges"),
+        "arrays": partial(inner, "arrays"),
+        "zeroed": partial(inner, "zeroed"),
         "write": partial(timed_ok, [INTERFACE, "write", str(EDGES_N)]),
         "make": partial(timed_ok, [SEED, "--make", str(SECOND), str(EDGES_N)]),
     })

@@ -4,12 +4,11 @@ loaded by NetworkX and by NumPy beside it. Wall times: the full run's."""
 import os
 import subprocess
 
-from common import BIG, BUILD, EDGES_N, SECOND, die, lines, say
+from common import BIG, BUILD, EDGES_N, INTERFACE, SECOND, die, lines, say
 from graphs import fixed_graph
 from measure import in_turns
 
 PYTHON = "/usr/bin/python3"
-EDGES = os.path.join(BUILD, "bench", "bench-edges")
 PACKAGES = "pybind11-dev python3-dev python3-numpy python3-networkx"
 # Seconds of one call, the module imported first, and the edges it made;
 # what it made is freed after the clock is read, as the C++ call's is.
@@ -82,7 +81,7 @@ def measure_python(runs, tmp):
     t = in_turns(runs, {
         "python": call("edges", EDGES_N),
         "small_pages": call("edges", EDGES_N, env={"NUMPY_MADVISE_HUGEPAGE": "0"}),
-        "cpp": lambda: timed_call([EDGES, str(SECOND), str(EDGES_N)], EDGES_N)})
+        "cpp": lambda: timed_call([INTERFACE, "edges", str(EDGES_N)], EDGES_N)})
     path = fixed_graph(tmp, "load.txt", BIG)
     say(f"the text of n = {BIG} loaded by NetworkX and by NumPy, beside doubling_chain.edges(), "
         "once each")
