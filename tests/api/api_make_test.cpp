@@ -71,6 +71,9 @@ class ApiMake : public testing::TestWithParam<Case>
 TEST_P(ApiMake, EveryFormIsTheToolsLines)
 {
 	const Case &c = GetParam();
+	// Without the model, a part draws every value before it.
+	if (!SEED_MODEL && c.k > 1 && c.n > 1000000)
+		GTEST_SKIP() << "built without the model, which jumps there";
 	const std::string want = made(c);
 	const dc::Part part = dc::part_of(c.n, c.k, c.p);
 	EXPECT_EQ(dc::lines_of(part),

@@ -204,6 +204,9 @@ TEST(MakeFormatParts, JoinedAreTheWhole)
 // that holds that source alone gives.
 TEST(MakeFormatParts, TheLargestGraphsLastPart)
 {
+	// Without the model, a part draws every value before it.
+	if (!SEED_MODEL)
+		GTEST_SKIP() << "built without the model, which jumps there";
 	const long long n = 2147483647, k = 2147483646, p = 2147483647;
 	const std::string text = made("text", n, k, p).out;
 	ASSERT_EQ(lines(text).size(), 1u) << text;
