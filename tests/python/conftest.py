@@ -7,6 +7,11 @@ import pytest
 
 SECOND = 1797595200
 TOOL = os.environ["DOUBLING_CHAIN_SEED"]
+# Built without the model of rand(), a part draws every value before its
+# first line, and the search tries the seeds one by one.
+MODEL = os.environ.get("SEED_MODEL") == "1"
+jumps = pytest.mark.skipif(not MODEL,
+                           reason="built without the model, which jumps there")
 
 
 def tool(*args, timeout=120):

@@ -6,7 +6,7 @@ import numpy as np
 import pytest
 
 import doubling_chain
-from conftest import SECOND, made
+from conftest import SECOND, jumps, made
 
 LAST = 2147483647
 # (second, n, part), at the bounds of each.
@@ -16,8 +16,9 @@ GRAPHS = [
     (0, 100, None), (4294967295, 100, None), (SECOND, 10, (1, 1)),
     (SECOND, 1025, (3, 7)), (SECOND, 1025, (7, 7)), (SECOND, 1024, (1, 2)),
     (SECOND, 5, (4, 9)), (SECOND, 5, (9, 9)), (SECOND, 3, (1, 5)),
-    (SECOND, 10, (10, 10)), (SECOND, LAST, (LAST - 1, LAST)),
-    (SECOND, LAST, (LAST, LAST)),
+    (SECOND, 10, (10, 10)),
+    pytest.param(SECOND, LAST, (LAST - 1, LAST), marks=jumps),
+    pytest.param(SECOND, LAST, (LAST, LAST), marks=jumps),
 ]
 
 
@@ -36,6 +37,7 @@ def test_edges_are_the_tools_lines(second, n, part):
     assert len(source) == doubling_chain.lines_of(n, part)
 
 
+@jumps
 def test_the_largest_graphs_last_line():
     assert [a.tolist() for a in doubling_chain.edges(
         SECOND, LAST, (LAST - 1, LAST))] == [[LAST - 1], [LAST], [

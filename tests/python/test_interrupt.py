@@ -10,7 +10,7 @@ import time
 import pytest
 
 import doubling_chain
-from conftest import SECOND, TOOL, made
+from conftest import MODEL, SECOND, TOOL, made
 
 BIG = 100_000_000
 LAST = 2147483647
@@ -85,11 +85,13 @@ def ticks_during(call):
 
 def searched_far(scratch):
     """A file whose search, from a day after its time down, goes through
-    2^29 seeds before its second's."""
+    2^29 seeds before its second's, or 2^21 where the C library tries them
+    one by one."""
     path = os.path.join(scratch, "far.txt")
     with open(path, "wb") as f:
         f.write(made(SECOND, 1000))
-    os.utime(path, (SECOND - 86400 + 2**29, SECOND - 86400 + 2**29))
+    far = SECOND - 86400 + (2**29 if MODEL else 2**21)
+    os.utime(path, (far, far))
     return path
 
 

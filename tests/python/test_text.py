@@ -9,12 +9,13 @@ import time
 import pytest
 
 import doubling_chain
-from conftest import SECOND, made, tool
+from conftest import SECOND, jumps, made, tool
 
 LAST = 2147483647
 GRAPHS = [(SECOND, 0, None), (SECOND, 1, None), (SECOND, 3, None),
           (SECOND, 1025, None), (4294967295, 1024, (2, 3)),
-          (SECOND, 5, (9, 9)), (SECOND, LAST, (LAST - 1, LAST)),
+          (SECOND, 5, (9, 9)),
+          pytest.param(SECOND, LAST, (LAST - 1, LAST), marks=jumps),
           (SECOND, 200000, None), (SECOND, 200000, (3, 4))]
 
 
