@@ -154,12 +154,17 @@ TEST(ApiSecondOf, FindsWhatTheSearchFinds)
 	const uint32_t day = 86400;
 	dc::Input in = dc::Input::bytes(expected(1000, s));
 	EXPECT_EQ(dc::second_of(in, s + day), std::optional<uint32_t>(s));
-	// From start down, and on past 0: a second after it is the last.
-	dc::Input late = dc::Input::bytes(expected(1000, s));
-	EXPECT_EQ(dc::second_of(late, s - 1), std::optional<uint32_t>(s));
-	// No second draws these first weights.
-	dc::Input none = dc::Input::bytes(weight_changed(expected(1000, s), 1));
-	EXPECT_EQ(dc::second_of(none, s + day), std::nullopt);
+	// From start down, and on past 0: a second after it is the last. Both
+	// go through every seed, which only the model does in seconds.
+	if (SEED_MODEL) {
+		dc::Input late = dc::Input::bytes(expected(1000, s));
+		EXPECT_EQ(dc::second_of(late, s - 1),
+		          std::optional<uint32_t>(s));
+		// No second draws these first weights.
+		dc::Input none =
+		    dc::Input::bytes(weight_changed(expected(1000, s), 1));
+		EXPECT_EQ(dc::second_of(none, s + day), std::nullopt);
+	}
 	for (const char *text : {"", "hello\n", "v1 v2 5\n"}) {
 		dc::Input bad = dc::Input::bytes(text);
 		EXPECT_THROW(dc::second_of(bad, s), std::runtime_error) << text;

@@ -83,7 +83,8 @@ def test_no_copy_is_made():
 
 
 @pytest.mark.parametrize("n, part", [(100000, None), (100000, (2, 3)),
-                                     (LAST, (50000, 100000))])
+                                     pytest.param(LAST, (50000, 100000),
+                                                  marks=jumps)])
 def test_threads_make_the_same_arrays(n, part):
     one, four = (doubling_chain.edges(SECOND, n, part, threads)
                  for threads in (1, 4))
