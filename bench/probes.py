@@ -5,6 +5,7 @@ from run to run. Wall seconds are of one run, by the clock; peak RSS is the
 program's own high-water mark, taken by bench-rss."""
 import os
 import re
+import statistics
 import subprocess
 import time
 
@@ -153,3 +154,13 @@ def size(prog, n):
     p.wait()
     checked(p, [prog, str(n)])
     return total
+
+
+def in_turns(runs, runners):
+    """The median of each runner's wall seconds (a name: a function that
+    runs once and returns them), all run runs times in turns."""
+    t = {name: [] for name in runners}
+    for _ in range(runs):
+        for name, run in runners.items():
+            t[name].append(run())
+    return {name: statistics.median(v) for name, v in t.items()}

@@ -6,7 +6,7 @@ import subprocess
 
 from common import BIG, BUILD, EDGES_N, INTERFACE, SECOND, die, lines, say
 from graphs import fixed_graph
-from measure import in_turns
+from probes import in_turns
 
 PYTHON = "/usr/bin/python3"
 PACKAGES = "pybind11-dev python3-dev python3-numpy python3-networkx"
