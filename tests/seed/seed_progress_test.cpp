@@ -78,41 +78,7 @@ TEST(SeedProgress, CheckProgressOnATerminal)
 		std::string out;
 		// Checks what the terminal showed of the task.
 		std::function<void(const Shown &, const Result &)> holds;
-		const char *task = "checked";
 		int cpus = 0; // held to the first so many; 0: every one
-	};
-	// --make into a pipe that a reader leaves for a while: it shows how
-	// far it has come, in lines of the graph or the part, from 0 to 100 %
-	// and never back, once a second has passed, on every thread or one,
-	// and erases the line at the end; into the terminal itself, nothing.
-	// Where the line comes while the reader is held up, no chunk has gone
-	// out: it says 0 %.
-	const std::string slowly = " | { sleep 1.5; cat > /dev/null; }";
-	auto made = [](const std::string &lines, bool first_none = false) {
-		return [lines, first_none](const Shown &sh, const Result &r) {
-			const std::string &err = r.err;
-			ASSERT_GE(sh.lines.size(), 1u) << err;
-			int last = 0;
-			for (const std::string &l : sh.lines) {
-				std::smatch m;
-				const std::string text = trimmed(l);
-				ASSERT_TRUE(std::regex_match(
-				    text, m,
-				    std::regex("doubling-chain-seed: made "
-				               "([0-9]{1,3})% of " +
-				               lines + " lines")))
-				    << l;
-				int percent = std::stoi(m[1]);
-				EXPECT_LE(percent, 100) << l;
-				EXPECT_GE(percent, last) << l;
-				if (first_none && &l == &sh.lines[0]) {
-					EXPECT_EQ(percent, 0) << l;
-				}
-				last = percent;
-			}
-			EXPECT_EQ(sh.erases.size(), 1u) << err;
-			EXPECT_EQ(sh.after, "") << err;
-		};
 	};
 	// A check in ranges, each read by offset slow: lines from the
 	// ranges, three or more, rising, on one CPU, where the ranges run in
@@ -247,34 +213,12 @@ TEST(SeedProgress, CheckProgressOnATerminal)
 		     EXPECT_GE(sh.lines.size(), 1u) << err;
 		     EXPECT_EQ(sh.erases.size(), 1u) << err;
 	     }},
-	    {"--make on every CPU",
-	     "doubling-chain-seed -j4 --make " + s + " 300000" + slowly, 0, "",
-	     made("5175713", true), "made"},
-	    {"--make of a part on one thread",
-	     "doubling-chain-seed -j1 --make " + s + " 300000 --part 2/3" +
-	         slowly,
-	     0, "", made("1768928"), "made"},
-	    // Where no thread can start, this one makes the chunks and shows
-	    // the line itself.
-	    {"--make where no thread can start",
-	     limited(19000, "doubling-chain-seed -j2 --make " + s + " 100000" +
-	                        slowly),
-	     0, "", made("1568929"), "made"},
-	    // The lines take seconds to go through the terminal: a line
-	    // would be due.
-	    {"--make into the terminal",
-	     "doubling-chain-seed --make " + s + " 300000 1>&2", 0, "",
-	     [](const Shown &sh, const Result &r) {
-		     EXPECT_EQ(sh.lines.size(), 0u) << r.err.substr(0, 1000);
-		     EXPECT_GT(r.seconds, 1.0) << "over too soon to tell";
-	     },
-	     "made"},
 	    {"a check in ranges on one CPU",
 	     slow + "doubling-chain-seed -c whole.list < g.txt", 0, "-: OK\n",
-	     ranges, "checked", 1},
+	     ranges, 1},
 	    {"a check in ranges on two CPUs",
 	     slow + "doubling-chain-seed -c whole.list < g.txt", 0, "-: OK\n",
-	     ranges, "checked", 2},
+	     ranges, 2},
 	    // A file that the ranges find to differ, read again from there,
 	    // and standard input read in part: each counts from its own
 	    // start.
@@ -351,7 +295,7 @@ TEST(SeedProgress, CheckProgressOnATerminal)
 		EXPECT_EQ(r.out, c->out) << c->what;
 		SCOPED_TRACE(c->what);
 		if (terminal)
-			c->holds(shown(r.err, c->task), r);
+			c->holds(shown(r.err, "checked"), r);
 		else
 			EXPECT_EQ(r.err, "");
 	}

@@ -1,9 +1,11 @@
 // --make's status line and the terminals it may land on: shown where the
-// lines go to another terminal, as to a pipe; and erased when a reader
-// gone ends the run by SIGPIPE, which the shell still sees.
+// lines go to a slow pipe or to another terminal, not where they go to
+// the same one; and erased when a reader gone ends the run by SIGPIPE,
+// which the shell still sees.
 #include "support/seed_fixtures.h"
 
 #include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <regex>
 #include <termios.h>
@@ -15,20 +17,96 @@ namespace
 
 const std::string s = std::to_string(fixture_second);
 
-// Every line shown is --make's, and the last is erased: nothing after it.
+// Every line shown is --make's, of so many lines, from 0 to 100 % and
+// never back, the first at 0 % where first_none; the last is erased, and
+// nothing comes after it.
 void
-expect_made(const Result &r)
+expect_made(const Result &r, const std::string &lines = "[0-9]+",
+            bool first_none = false)
 {
 	Shown sh = shown(r.err, "made");
 	ASSERT_GE(sh.lines.size(), 1u) << r.err;
-	for (const std::string &l : sh.lines)
-		EXPECT_TRUE(std::regex_match(
-		    trimmed(l),
-		    std::regex("doubling-chain-seed: made [0-9]{1,3}% of "
-		               "[0-9]+ lines")))
+	int last = 0;
+	for (const std::string &l : sh.lines) {
+		std::smatch m;
+		const std::string text = trimmed(l);
+		ASSERT_TRUE(std::regex_match(
+		    text, m,
+		    std::regex("doubling-chain-seed: made ([0-9]{1,3})% of " +
+		               lines + " lines")))
 		    << l;
+		int percent = std::stoi(m[1]);
+		EXPECT_LE(percent, 100) << l;
+		EXPECT_GE(percent, last) << l;
+		if (first_none && &l == &sh.lines[0]) {
+			EXPECT_EQ(percent, 0) << l;
+		}
+		last = percent;
+	}
 	EXPECT_EQ(sh.erases.size(), 1u) << r.err;
 	EXPECT_EQ(sh.after, "") << r.err;
+}
+
+// A command of the shell, standard error on a terminal.
+Invocation
+on_terminal(const std::string &command)
+{
+	Invocation opt;
+	opt.program = "/bin/bash";
+	opt.args = {"-c", "set -euo pipefail\n" + user_env() + command};
+	opt.err_on_terminal = true;
+	return opt;
+}
+
+// Into a pipe that a reader leaves for a while, --make shows how far it
+// has come, in lines of the graph or the part, once a second has passed,
+// on every thread or one. Where the line comes while the reader is held
+// up, no chunk has gone out: it says 0 %. Where no thread can start, this
+// one makes the chunks and shows the line itself. Into the terminal
+// itself, whose lines take seconds to go through, nothing. The rows wait,
+// and run at once, a thread each.
+TEST(SeedTerminals, MakeShowsProgressIntoASlowReader)
+{
+	const std::string slowly = " | { sleep 1.5; cat > /dev/null; }";
+	struct Case {
+		const char *what;
+		std::string command;
+		const char *lines; // the lines shown count; none shown: null
+		bool first_none = false;
+	};
+	const Case cases[] = {
+	    {"on every CPU",
+	     "doubling-chain-seed -j4 --make " + s + " 300000" + slowly,
+	     "5175713", true},
+	    {"a part on one thread",
+	     "doubling-chain-seed -j1 --make " + s + " 300000 --part 2/3" +
+	         slowly,
+	     "1768928"},
+	    {"where no thread can start",
+	     limited(19000, "doubling-chain-seed -j2 --make " + s + " 100000" +
+	                        slowly),
+	     "1568929"},
+	    {"into the terminal",
+	     "doubling-chain-seed --make " + s + " 300000 1>&2", nullptr},
+	};
+	std::vector<std::future<Result>> results;
+	for (const Case &c : cases)
+		results.push_back(std::async(std::launch::async, run,
+		                             on_terminal(c.command)));
+	for (size_t k = 0; k < std::size(cases); k++) {
+		const Case &c = cases[k];
+		Result r = results[k].get();
+		SCOPED_TRACE(c.what);
+		EXPECT_TRUE(r.exited(0)) << r.status << " " << r.err;
+		EXPECT_EQ(r.out, "");
+		if (c.lines) {
+			expect_made(r, c.lines, c.first_none);
+			continue;
+		}
+		EXPECT_EQ(shown(r.err, "made").lines.size(), 0u)
+		    << r.err.substr(0, 1000);
+		EXPECT_GT(r.seconds, 1.0) << "over too soon to tell";
+	}
 }
 
 // Standard output a terminal of its own, read only 1.5 s after the start:
