@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <dlfcn.h>
+#ifdef __GLIBC__
+#include <gnu/libc-version.h>
+#endif
 #include <mutex>
 #include <vector>
 
@@ -13,7 +16,9 @@ namespace
 
 // Whether rand() is the C library's own glibc rand(), not one preloaded in
 // its place: then random_r on a state of the same size draws its values.
-// Worked out once: dladdr walks the loaded objects.
+// Worked out once: dladdr walks the loaded objects. glibc is known by a
+// function of its own that no sanitizer's runtime stands in for, as
+// AddressSanitizer's does for random_r.
 bool
 rand_is_glibcs()
 {
@@ -22,8 +27,8 @@ rand_is_glibcs()
 		Dl_info ours, glibc;
 		return dladdr(reinterpret_cast<void *>(&std::rand), &ours) !=
 		           0 &&
-		       dladdr(reinterpret_cast<void *>(&random_r), &glibc) !=
-		           0 &&
+		       dladdr(reinterpret_cast<void *>(&gnu_get_libc_version),
+		              &glibc) != 0 &&
 		       ours.dli_fbase == glibc.dli_fbase;
 	}();
 	return glibcs;
