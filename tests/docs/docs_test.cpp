@@ -132,6 +132,9 @@ const Need needs[] = {
     {"graphchk", "command -v graphchk", "Debian package metis", false},
     {"mpirun", "command -v mpirun", "Debian package openmpi-bin", false},
     {"sbatch", "command -v sbatch", "Debian package slurm-wlm", false},
+    // A program of one's own does not load the sanitizers' runtimes.
+    {"pkg-config --cflags", SANITIZED ? "false" : "true",
+     "a build without the sanitizers", false},
     // A cluster that answers, such as tools/local-slurm brings up.
     {"sbatch", "sinfo >/dev/null", "a Slurm cluster: sinfo failed", true},
 };

@@ -27,6 +27,14 @@ class Examples : public testing::Test
 		                 300);
 		ASSERT_TRUE(r.exited(0)) << r.err;
 	}
+	void SetUp() override
+	{
+		if (SANITIZED)
+			GTEST_SKIP()
+			    << "the library is built under the "
+			       "sanitizers, whose runtimes a program of "
+			       "one's own does not load";
+	}
 	static void TearDownTestSuite()
 	{
 		delete dir;
