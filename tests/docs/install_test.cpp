@@ -1,12 +1,13 @@
-// Installing puts the programs, the pages, the documents and the library
-// where the shell, man, compilers, CMake and pkg-config look for them,
-// and lists them for their removal.
+// Installing puts the programs, the pages, the documents, the library and
+// the Python module where the shell, man, compilers, CMake, pkg-config and
+// python3 look for them, and lists them for their removal.
 #include "support/driver.h"
 #include "support/install.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace
 {
@@ -123,9 +124,26 @@ TEST(Install, PutsEveryComponentUnderThePrefix)
 	std::sort(made.begin(), made.end());
 	std::sort(listed.begin(), listed.end());
 	EXPECT_EQ(joined(listed), joined(made));
+	// And the Python module, where the build makes it, in the site
+	// folder of its python3's version (tests/python/test_install.py
+	// holds it to the one that python3 finds), here under a name for
+	// any version.
+	const std::vector<std::string> components = user_components();
+	const bool python =
+	    std::count(components.begin(), components.end(), "python") == 1;
+	const std::regex module("lib/python3\\.[0-9]+/site-packages/"
+	                        "doubling_chain\\.cpython-[^/]*\\.so");
+	const std::string any_module =
+	    "lib/python3.X/site-packages/doubling_chain.cpython-X.so";
+	if (python)
+		want.push_back(any_module);
 	std::vector<std::string> relative;
-	for (const std::string &path : made)
-		relative.push_back(path.substr(prefix.size() + 1));
+	for (const std::string &path : made) {
+		std::string file = path.substr(prefix.size() + 1);
+		relative.push_back(python && std::regex_match(file, module)
+		                       ? any_module
+		                       : file);
+	}
 	std::sort(want.begin(), want.end());
 	EXPECT_EQ(joined(relative), joined(want));
 }
