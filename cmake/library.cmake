@@ -1,30 +1,73 @@
 # The library as C and C++ libraries are installed: the shared one with
 # its SONAME and the static one, the header, a CMake package with a
-# version file, and a pkg-config file.
+# version file, a pkg-config file and the manual page of section 3.
+#
+# Twice, in two layouts. A user's install, into the prefix given at
+# install time, has its libraries in CMAKE_INSTALL_LIBDIR (PREFIX/lib):
+# the shared library in the component library, the rest in development.
+# Debian's packages have them in the folder of their machine's triplet
+# under /usr/lib, as Debian's multiarch libraries are, where pkg-config and
+# CMake find them when cross-compiling too: in components of their own,
+# debian-library and debian-development, which only the packages take
+# (cmake/packages.cmake).
 include(CMakePackageConfigHelpers)
-install(TARGETS doubling-chain-shared doubling-chain-static
-  EXPORT doubling-chain-targets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES include/doubling-chain/doubling-chain.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/doubling-chain)
-set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/doubling-chain)
-install(EXPORT doubling-chain-targets NAMESPACE doubling-chain::
-  DESTINATION ${package_dir})
-configure_package_config_file(cmake/doubling-chain-config.cmake.in
-  cmake/doubling-chain-config.cmake INSTALL_DESTINATION ${package_dir})
 write_basic_package_version_file(cmake/doubling-chain-config-version.cmake
   COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/cmake/doubling-chain-config.cmake
-  ${PROJECT_BINARY_DIR}/cmake/doubling-chain-config-version.cmake
-  DESTINATION ${package_dir})
-# The prefix is the one the build was configured for; an install given
-# another with --prefix writes the file again for it.
-configure_file(cmake/doubling-chain.pc.in cmake/doubling-chain.pc @ONLY)
+configure_package_config_file(cmake/doubling-chain-config.cmake.in
+  cmake/doubling-chain-config.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/doubling-chain)
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(debian_libdir lib/${CMAKE_LIBRARY_ARCHITECTURE})
+else()
+  set(debian_libdir lib)
+endif()
+
+# doubling_chain_install_library(PREFIX LIBDIR INSTALL_PREFIX
+# [EXCLUDE_FROM_ALL]): the library's files in LIBDIR, in the components
+# PREFIXlibrary and PREFIXdevelopment; the pkg-config file,
+# cmake/PREFIXdoubling-chain.pc, says INSTALL_PREFIX and LIBDIR.
+function(doubling_chain_install_library prefix libdir install_prefix)
+  set(library ${prefix}library)
+  set(development ${prefix}development)
+  set(exclude ${ARGN})
+  install(TARGETS doubling-chain-shared doubling-chain-static
+    EXPORT ${prefix}doubling-chain-targets
+    LIBRARY DESTINATION ${libdir} COMPONENT ${library}
+      NAMELINK_COMPONENT ${development} ${exclude}
+    ARCHIVE DESTINATION ${libdir} COMPONENT ${development} ${exclude})
+  install(FILES ${PROJECT_SOURCE_DIR}/include/doubling-chain/doubling-chain.h
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/doubling-chain
+    COMPONENT ${development} ${exclude})
+  install(FILES ${library_page}
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT ${development} ${exclude})
+  set(package_dir ${libdir}/cmake/doubling-chain)
+  install(EXPORT ${prefix}doubling-chain-targets NAMESPACE doubling-chain::
+    FILE doubling-chain-targets.cmake DESTINATION ${package_dir}
+    COMPONENT ${development} ${exclude})
+  install(FILES ${PROJECT_BINARY_DIR}/cmake/doubling-chain-config.cmake
+    ${PROJECT_BINARY_DIR}/cmake/doubling-chain-config-version.cmake
+    DESTINATION ${package_dir} COMPONENT ${development} ${exclude})
+  set(CMAKE_INSTALL_PREFIX ${install_prefix})
+  set(CMAKE_INSTALL_LIBDIR ${libdir})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/doubling-chain.pc.in
+    cmake/${prefix}doubling-chain.pc @ONLY)
+endfunction()
+
+# A user's: the prefix is the one the build was configured for; an
+# install given another with --prefix writes the file again for it.
+doubling_chain_install_library("" ${CMAKE_INSTALL_LIBDIR} ${CMAKE_INSTALL_PREFIX})
 install(CODE "
   set(prefix \"\${CMAKE_INSTALL_PREFIX}\")
   file(READ \"${PROJECT_BINARY_DIR}/cmake/doubling-chain.pc\" pc)
   string(REGEX REPLACE \"^prefix=[^\\n]*\" \"prefix=\${prefix}\" pc \"\${pc}\")
-  file(WRITE \"${PROJECT_BINARY_DIR}/cmake/installed.pc\" \"\${pc}\")")
+  file(WRITE \"${PROJECT_BINARY_DIR}/cmake/installed.pc\" \"\${pc}\")"
+  COMPONENT development)
 install(FILES ${PROJECT_BINARY_DIR}/cmake/installed.pc
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig RENAME doubling-chain.pc)
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig RENAME doubling-chain.pc
+  COMPONENT development)
+
+# Debian's, in /usr.
+doubling_chain_install_library(debian- ${debian_libdir} /usr EXCLUDE_FROM_ALL)
+install(FILES ${PROJECT_BINARY_DIR}/cmake/debian-doubling-chain.pc
+  DESTINATION ${debian_libdir}/pkgconfig RENAME doubling-chain.pc
+  COMPONENT debian-development EXCLUDE_FROM_ALL)

@@ -13,6 +13,7 @@
 // --make writes the same lines every time); every other line must be
 // the same to the byte.
 #include "support/driver.h"
+#include "support/install.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -176,11 +177,7 @@ struct Runs {
 std::string
 installed_home(const Scratch &home)
 {
-	Result r =
-	    shell(quote(CMAKE_PROGRAM) + " --install " + quote(BUILD_DIR) +
-	              " --prefix " + quote(home / ".local") +
-	              " --component Unspecified >/dev/null",
-	          300);
+	Result r = install_under(home / ".local");
 	EXPECT_TRUE(r.exited(0)) << r.err;
 	return "export HOME=" + quote(home.path) + "\n";
 }

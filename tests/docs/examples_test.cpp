@@ -2,6 +2,7 @@
 // library installed in a scratch prefix: through find_package, through
 // pkg-config, the static library, and an MPI program on four ranks.
 #include "support/driver.h"
+#include "support/install.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,16 +16,13 @@ const std::string lightest =
 class Examples : public testing::Test
 {
       protected:
-	// The library installed once for the suite, as one component, so
-	// that build/install_manifest.txt, the user's own, stays as it was.
+	// The project installed once for the suite, each component by name,
+	// so that build/install_manifest.txt, the user's own, stays as it
+	// was.
 	static void SetUpTestSuite()
 	{
 		dir = new Scratch;
-		Result r = shell(quote(CMAKE_PROGRAM) + " --install " +
-		                     quote(BUILD_DIR) + " --prefix " +
-		                     quote(prefix()) +
-		                     " --component Unspecified >/dev/null",
-		                 300);
+		Result r = install_under(prefix());
 		ASSERT_TRUE(r.exited(0)) << r.err;
 	}
 	void SetUp() override
