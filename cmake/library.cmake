@@ -22,11 +22,11 @@ else()
   set(debian_libdir lib)
 endif()
 
-# doubling_chain_install_library(PREFIX LIBDIR INSTALL_PREFIX
+# doubling_chain_install_library(PREFIX LIBDIR PC_PREFIX
 # [EXCLUDE_FROM_ALL]): the library's files in LIBDIR, in the components
 # PREFIXlibrary and PREFIXdevelopment; the pkg-config file,
-# cmake/PREFIXdoubling-chain.pc, says INSTALL_PREFIX and LIBDIR.
-function(doubling_chain_install_library prefix libdir install_prefix)
+# cmake/PREFIXdoubling-chain.pc, says PC_PREFIX and LIBDIR.
+function(doubling_chain_install_library prefix libdir pc_prefix)
   set(library ${prefix}library)
   set(development ${prefix}development)
   set(exclude ${ARGN})
@@ -47,24 +47,19 @@ function(doubling_chain_install_library prefix libdir install_prefix)
   install(FILES ${PROJECT_BINARY_DIR}/cmake/doubling-chain-config.cmake
     ${PROJECT_BINARY_DIR}/cmake/doubling-chain-config-version.cmake
     DESTINATION ${package_dir} COMPONENT ${development} ${exclude})
-  set(CMAKE_INSTALL_PREFIX ${install_prefix})
   set(CMAKE_INSTALL_LIBDIR ${libdir})
   configure_file(${PROJECT_SOURCE_DIR}/cmake/doubling-chain.pc.in
     cmake/${prefix}doubling-chain.pc @ONLY)
 endfunction()
 
-# A user's: the prefix is the one the build was configured for; an
-# install given another with --prefix writes the file again for it.
-doubling_chain_install_library("" ${CMAKE_INSTALL_LIBDIR} ${CMAKE_INSTALL_PREFIX})
-install(CODE "
-  set(prefix \"\${CMAKE_INSTALL_PREFIX}\")
-  file(READ \"${PROJECT_BINARY_DIR}/cmake/doubling-chain.pc\" pc)
-  string(REGEX REPLACE \"^prefix=[^\\n]*\" \"prefix=\${prefix}\" pc \"\${pc}\")
-  file(WRITE \"${PROJECT_BINARY_DIR}/cmake/installed.pc\" \"\${pc}\")"
-  COMPONENT development)
-install(FILES ${PROJECT_BINARY_DIR}/cmake/installed.pc
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig RENAME doubling-chain.pc
-  COMPONENT development)
+# A user's: the prefix is found from where the file stands, as many
+# folders up as PREFIX/lib/pkgconfig is deep, so that the file holds in any
+# prefix the install is given and wherever the tarball is unpacked.
+file(RELATIVE_PATH up /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" up "${up}")
+doubling_chain_install_library("" ${CMAKE_INSTALL_LIBDIR} "\${pcfiledir}/${up}")
+install(FILES ${PROJECT_BINARY_DIR}/cmake/doubling-chain.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
 
 # Debian's, in /usr.
 doubling_chain_install_library(debian- ${debian_libdir} /usr EXCLUDE_FROM_ALL)

@@ -84,12 +84,24 @@ TEST(Install, PutsEveryComponentUnderThePrefix)
 	EXPECT_EQ(
 	    read_file(prefix + "/include/doubling-chain/doubling-chain.h"),
 	    read_file(PROJECT_DIR "/include/doubling-chain/doubling-chain.h"));
-	std::string pc = read_file(lib + "/pkgconfig/doubling-chain.pc");
-	EXPECT_EQ(pc.rfind("prefix=" + prefix + "\nlibdir=${prefix}/" +
-	                       INSTALL_LIBDIR "\n",
-	                   0),
-	          0u)
-	    << pc;
+	// The pkg-config file names the folders of the prefix wherever it
+	// is, as where a tarball of it is unpacked.
+	if (installed("pkg-config")) {
+		const std::string moved = quote(prefix + "-moved");
+		Result pc = shell(
+		    "cp -a " + quote(prefix) + " " + moved +
+		    "\nexport PKG_CONFIG_PATH=" + moved +
+		    "/" INSTALL_LIBDIR "/pkgconfig\n"
+		    "got=$(for v in includedir libdir; do realpath "
+		    "\"$(pkg-config --variable=$v doubling-chain)\"; done)\n"
+		    "want=$(realpath " +
+		    moved + "/include " + moved +
+		    "/" INSTALL_LIBDIR ")\n"
+		    "rm -rf " +
+		    moved + "\n[ \"$got\" = \"$want\" ] || echo \"$got\"\n");
+		EXPECT_TRUE(pc.exited(0)) << pc.err;
+		EXPECT_EQ(pc.out, "");
+	}
 
 	// Exactly these files, and the list holds every one of them: none
 	// of those that only Debian's packages hold, such as their
