@@ -133,6 +133,10 @@ const Need needs[] = {
     {"graphchk", "command -v graphchk", "Debian package metis", false},
     {"mpirun", "command -v mpirun", "Debian package openmpi-bin", false},
     {"sbatch", "command -v sbatch", "Debian package slurm-wlm", false},
+    {"import doubling_chain", "grep -qx python \"" BUILD_DIR "/components\"",
+     "a build that made the Python module (Debian packages pybind11-dev "
+     "and python3-dev)",
+     false},
     // A program of one's own does not load the sanitizers' runtimes.
     {"pkg-config --cflags", SANITIZED ? "false" : "true",
      "a build without the sanitizers", false},

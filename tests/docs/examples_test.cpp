@@ -1,9 +1,11 @@
 // The examples a user copies, built and run as a user would, against the
 // library installed in a scratch prefix: through find_package, through
-// pkg-config, the static library, and an MPI program on four ranks.
+// pkg-config, the static library, an MPI program on four ranks, and the
+// Python module's script.
 #include "support/driver.h"
 #include "support/install.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -124,6 +126,29 @@ TEST_F(Examples, MpiRanksMakeTheirParts)
 	           0,
 	           "4 parts: 1568929 edges, weight 784737023; the whole: "
 	           "1568929 edges, weight 784737023\n",
+	           "");
+}
+
+// The script, on Debian's python3, takes the module from where the
+// install put it for the prefix, which a prefix of one's own puts on
+// PYTHONPATH.
+TEST_F(Examples, PythonLoadsTheGraph)
+{
+	const std::vector<std::string> c = user_components();
+	if (std::find(c.begin(), c.end(), "python") == c.end())
+		GTEST_SKIP() << "the build made no Python module";
+	if (!shell("/usr/bin/python3 -c 'import scipy, networkx'").exited(0))
+		GTEST_SKIP() << "Debian's python3-scipy and python3-networkx "
+		                "are not installed";
+	const std::string python = "/usr/bin/python3 ";
+	Result r = shell("export PYTHONPATH=\"$(" + python +
+	                     quote(PROJECT_DIR "/python/site-folder.py") + " " +
+	                     quote(prefix()) + ")\"\n" + python +
+	                     quote(PROJECT_DIR "/examples/python/load.py"),
+	                 300);
+	expect_run(r, 0,
+	           "8977 edges, weighing 4517085; the first v1 v2 79\n"
+	           "SciPy: 585.0\nNetworkX: 585\n",
 	           "");
 }
 

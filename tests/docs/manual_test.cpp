@@ -27,7 +27,7 @@ const Page pages[] = {
     {PARTS_PAGE, {"NAME", "DESCRIPTION", "SEE ALSO"}},
     {LIBRARY_PAGE,
      {"NAME", "LIBRARY", "SYNOPSIS", "DESCRIPTION", "ERRORS", "NOTES",
-      "EXAMPLES", "SEE ALSO"}},
+      "PYTHON", "EXAMPLES", "SEE ALSO"}},
 };
 
 TEST_P(Manual, RendersWithoutWarningsWithinEightyColumns)
