@@ -26,8 +26,8 @@ const Page pages[] = {
       "DIAGNOSTICS", "EXAMPLES"}},
     {PARTS_PAGE, {"NAME", "DESCRIPTION", "SEE ALSO"}},
     {LIBRARY_PAGE,
-     {"NAME", "LIBRARY", "SYNOPSIS", "DESCRIPTION", "ERRORS", "NOTES",
-      "PYTHON", "EXAMPLES", "SEE ALSO"}},
+     {"NAME", "LIBRARY", "SYNOPSIS", "DESCRIPTION", "ERRORS", "NOTES", "PYTHON",
+      "EXAMPLES", "SEE ALSO"}},
 };
 
 TEST_P(Manual, RendersWithoutWarningsWithinEightyColumns)

@@ -34,6 +34,8 @@ const std::map<std::string, std::set<std::string>> allowed = {
     {"apps/doubling-chain-seed",
      {"chain", "base", "draws", "lists", "checks", "search", "formats",
       "make"}},
+    // The Python module is built on the library's interface alone.
+    {"python", {}},
 };
 
 std::vector<std::string>
