@@ -118,10 +118,9 @@ to_networkx(py::handle second, py::handle n)
 	return graph;
 }
 
-} // namespace
-
+// The types the calls return.
 void
-add_graphs(py::module_ &m)
+add_types(py::module_ &m)
 {
 	py::class_<dc::Part>(m, "Part",
 	                     "Part k of p of the graph on n vertices: its "
@@ -148,6 +147,14 @@ add_graphs(py::module_ &m)
 		        .format(v.status, kind_names[int(v.kind)], v.line,
 		                v.message);
 	    });
+}
+
+} // namespace
+
+void
+add_graphs(py::module_ &m)
+{
+	add_types(m);
 	m.def(
 	    "part_of",
 	    [](py::handle n, py::handle k, py::handle p) {

@@ -89,20 +89,12 @@ child(const Invocation &opt, char *const argv[], int out_w, int err_w)
 	_exit(127);
 }
 
-Result
-run(const Invocation &opt)
+// The child's standard output, a pipe, and its standard error, a pipe or
+// a terminal. They close on exec, so that a child never holds another
+// child's end open; dup2 clears the flag on the copies it makes.
+static void
+open_outputs(const Invocation &opt, int out[2], int err[2])
 {
-	// Built before the fork: the child of a process with threads may
-	// only call what is safe in a signal handler until it execs.
-	std::vector<char *> argv;
-	argv.push_back(const_cast<char *>(opt.program.c_str()));
-	for (auto &a : opt.args)
-		argv.push_back(const_cast<char *>(a.c_str()));
-	argv.push_back(nullptr);
-
-	// The pipes close on exec, so that a child never holds another
-	// child's end open; dup2 clears the flag on the copies it makes.
-	int out[2], err[2];
 	if (pipe2(out, O_CLOEXEC) < 0)
 		fail("pipe");
 	if (opt.err_on_terminal) {
@@ -125,25 +117,23 @@ run(const Invocation &opt)
 		close(out[0]);
 		out[0] = -1;
 	}
-	pid_t pid = fork();
-	if (pid < 0)
-		fail("fork");
-	if (pid == 0)
-		child(opt, argv.data(), out[1], err[1]);
-	setpgid(pid, pid); // as the child does, whichever runs first
-	close(out[1]);
-	close(err[1]);
+}
 
-	Result r;
-	struct pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-	auto started = std::chrono::steady_clock::now();
-	auto deadline = started + std::chrono::seconds(opt.timeout_seconds);
+using Clock = std::chrono::steady_clock;
+
+// Reads both outputs into r until they close, or the deadline passes and
+// the child's group is killed.
+static void
+read_outputs(const Invocation &opt, pid_t pid, int out, int err,
+             Clock::time_point started, Clock::time_point deadline, Result &r)
+{
+	struct pollfd fds[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
 	auto read_from =
 	    started + std::chrono::duration_cast<std::chrono::milliseconds>(
 	                  std::chrono::duration<double>(opt.read_after));
 	char buf[1 << 16];
 	while (fds[0].fd >= 0 || fds[1].fd >= 0) {
-		auto now = std::chrono::steady_clock::now();
+		auto now = Clock::now();
 		if (now > deadline) {
 			kill(-pid, SIGKILL);
 			r.timed_out = true;
@@ -178,10 +168,15 @@ run(const Invocation &opt)
 	for (auto &f : fds)
 		if (f.fd >= 0)
 			close(f.fd);
-	// A child that has closed its output may still hang: the same
-	// deadline holds for its end.
+}
+
+// A child that has closed its output may still hang: the same deadline
+// holds for its end.
+static void
+reap(pid_t pid, Clock::time_point deadline, Result &r)
+{
 	while (waitpid(pid, &r.status, WNOHANG) == 0) {
-		if (std::chrono::steady_clock::now() > deadline) {
+		if (Clock::now() > deadline) {
 			kill(-pid, SIGKILL);
 			r.timed_out = true;
 			waitpid(pid, &r.status, 0);
@@ -189,9 +184,37 @@ run(const Invocation &opt)
 		}
 		usleep(1000);
 	}
-	r.seconds = std::chrono::duration<double>(
-	                std::chrono::steady_clock::now() - started)
-	                .count();
+}
+
+Result
+run(const Invocation &opt)
+{
+	// Built before the fork: the child of a process with threads may
+	// only call what is safe in a signal handler until it execs.
+	std::vector<char *> argv;
+	argv.push_back(const_cast<char *>(opt.program.c_str()));
+	for (auto &a : opt.args)
+		argv.push_back(const_cast<char *>(a.c_str()));
+	argv.push_back(nullptr);
+
+	int out[2], err[2];
+	open_outputs(opt, out, err);
+	pid_t pid = fork();
+	if (pid < 0)
+		fail("fork");
+	if (pid == 0)
+		child(opt, argv.data(), out[1], err[1]);
+	setpgid(pid, pid); // as the child does, whichever runs first
+	close(out[1]);
+	close(err[1]);
+
+	Result r;
+	auto started = Clock::now();
+	auto deadline = started + std::chrono::seconds(opt.timeout_seconds);
+	read_outputs(opt, pid, out[0], err[0], started, deadline, r);
+	reap(pid, deadline, r);
+	r.seconds =
+	    std::chrono::duration<double>(Clock::now() - started).count();
 	struct stat st;
 	if (!opt.out_to.empty() && stat(opt.out_to.c_str(), &st) == 0 &&
 	    S_ISREG(st.st_mode)) {
