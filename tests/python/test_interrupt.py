@@ -71,7 +71,8 @@ def test_ctrl_c_stops_the_call(scratch, name):
 
 def ticks_during(call):
     """The ticks of 20 ms that this thread counts while another makes the
-    call: none, where the call holds the GIL."""
+    call: one at most, where the call holds the GIL, for this thread then
+    waits for the call's end."""
     worker = threading.Thread(target=call)
     worker.start()
     ticks = 0
@@ -107,7 +108,8 @@ def check_piped(maker):
                                     SECOND, 2000000, threads=1)
 
 
-# Each a second or more on one thread, of what is made for it first.
+# Each a quarter of a second or more on one thread, of what is made for it
+# first: some ticks, however fast the machine.
 LONG = {
     "edges": (lambda scratch: None, lambda _: doubling_chain.edges(
         SECOND, 2000000, threads=1)),
@@ -123,4 +125,4 @@ LONG = {
 def test_the_gil_is_released(scratch, name):
     prepare, call = LONG[name]
     given = prepare(scratch)
-    assert ticks_during(lambda: call(given)) >= 10
+    assert ticks_during(lambda: call(given)) >= 4
