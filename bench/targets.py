@@ -117,8 +117,10 @@ TARGETS = [
      "<=", 1, "{:.2f}", False),
     ("doubling-chain-seed, n = 1000000: check of the file on one CPU / write to /dev/null, wall",
      lambda m: m["times"]["check_one"] / m["times"]["write"], "<=", 1.3, "{:.2f}", False),
-    ("doubling-chain-seed --make, n = 1000000: one CPU / every CPU, wall, against 8 on 15 cores",
-     lambda m: m["make"]["one"] / m["make"]["all"] / per_core(8, m["make"]["cores"], True),
+    # At 10^7 vertices, where a run on every CPU is not mostly its start.
+    ("doubling-chain-seed --make, n = 10000000: one CPU / every CPU, wall, against 8 on 15 cores",
+     lambda m: m["formats"]["text", EDGES_N, "one"] / m["formats"]["text", EDGES_N, "all"]
+     / per_core(8, m["make"]["cores"], True),
      ">=", 1, "{:.2f}", False),
     ("doubling-chain-seed --make, n = 1000000, on every CPU: peak RSS a thread, KiB",
      lambda m: m["make"]["rss"] / m["make"]["cores"], "<=", 4096, "{:.0f}", False),
