@@ -62,7 +62,7 @@ const Scratch *Examples::dir = nullptr;
 TEST_F(Examples, FindPackage)
 {
 	ASSERT_TRUE(
-	    built(PROJECT_DIR "/examples/find-package", *dir / "find-package")
+	    built(PROJECT_DIR "/examples/shortest", *dir / "find-package")
 	        .exited(0));
 	expect_run(shell(quote(*dir / "find-package/shortest")), 0, lightest,
 	           "");
@@ -76,7 +76,7 @@ TEST_F(Examples, PkgConfig)
 	    "PKG_CONFIG_PATH=" + quote(prefix() + "/lib/pkgconfig");
 	Result r = shell(
 	    "cd " + quote(dir->path) + " && g++ -std=c++17 " +
-	        quote(PROJECT_DIR "/examples/pkg-config/shortest.cpp") + " $(" +
+	        quote(PROJECT_DIR "/examples/shortest/shortest.cpp") + " $(" +
 	        pc +
 	        " pkg-config --cflags --libs doubling-chain) "
 	        "-Wl,-rpath,$(" +
@@ -92,7 +92,7 @@ TEST_F(Examples, StaticLibrary)
 {
 	const std::string source = *dir / "static";
 	shell("mkdir -p " + quote(source) + " && cp " +
-	      quote(PROJECT_DIR "/examples/find-package/shortest.cpp") + " " +
+	      quote(PROJECT_DIR "/examples/shortest/shortest.cpp") + " " +
 	      quote(source));
 	write_file(source + "/CMakeLists.txt",
 	           "cmake_minimum_required(VERSION 3.20)\n"

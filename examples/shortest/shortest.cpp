@@ -1,4 +1,6 @@
 // The graph of a second in memory, and the lightest edge out of vertex 1.
+// Built by the CMakeLists.txt beside it, through find_package, or alone
+// through pkg-config, as the README shows.
 #include <doubling-chain/doubling-chain.h>
 
 #include <cstdio>
