@@ -66,10 +66,14 @@ first_lines()
 	     changed(base,
 	             [](auto &v) { v[1].insert(v[1].rfind(' ') + 1, "+"); }),
 	     1, "line 2 differs from" + every},
-	    // Only line 1's carriage return says the copy is Windows'.
+	    // Only the carriage return that ends line 1 says the copy is
+	    // Windows'.
 	    {"a carriage return in line 2",
 	     changed(base, [](auto &v) { v[1] += "\r"; }), 1,
 	     "line 2 differs from" + every},
+	    {"a carriage return within line 1",
+	     changed(base, [](auto &v) { v[0] += "\rx"; }), 1,
+	     "line 1 differs from" + every},
 	    {"a move to a wrong destination",
 	     changed(five,
 	             [](auto &v) {

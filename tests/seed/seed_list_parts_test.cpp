@@ -67,6 +67,19 @@ lists_of_parts()
 	     warning + "the graph of second 1797595200 on 1000 vertices is "
 	               "listed in parts of more than one split, into 1 and "
 	               "3 parts\n"},
+	    {"three splits of one graph",
+	     "for k in 1 2; do doubling-chain-seed --make 1797595200 1000 "
+	     "--part $k/2 > half-$k.txt; done\n" +
+	         list("1797595200 1000 1/3 part-1.txt\n1797595200 1000 2/3 "
+	              "part-2.txt\n1797595200 1000 3/3 part-3.txt\n"
+	              "1797595200 1000 1/1 a.txt\n"
+	              "1797595200 1000 2/2 half-2.txt\n"
+	              "1797595200 1000 1/2 half-1.txt\n") +
+	         "doubling-chain-seed -c --quiet l.list",
+	     0, "",
+	     warning + "the graph of second 1797595200 on 1000 vertices is "
+	               "listed in parts of more than one split, into 1, 2 "
+	               "and 3 parts\n"},
 	    {"a part left out, --strict",
 	     list("1797595200 1000 1/3 part-1.txt\n1797595200 1000 3/3 "
 	          "part-3.txt\n") +

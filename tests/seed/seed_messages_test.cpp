@@ -105,21 +105,43 @@ TEST(SeedMessages, PartsJoinedOutOfOrderAreTold)
 	           tool + "joined.txt: " + differs + tool +
 	               "WARNING: 1 of 1 listed graphs FAILED\n",
 	           "listed");
-	// A line that starts a source past the count is no part's.
-	v.insert(v.begin() + 100, "v100001 v100002 5");
-	write_file(dir / "past.txt", joined(v));
+	// A line that starts a source past the count is no part's; one that
+	// starts the last source, n - 1, is the last part's.
 	write_file(dir / "past.list", s + " 100000 past.txt\n");
 	write_file(dir / "piped.list", s + " 100000 -\n");
-	// A file, and the same through a pipe, which is read line by line.
-	for (const char *command :
-	     {"doubling-chain-seed -c past.list",
-	      "cat past.txt | doubling-chain-seed -c piped.list"}) {
-		Result r = shell_in(dir, command);
-		EXPECT_TRUE(r.exited(1)) << command << ": " << r.status;
-		EXPECT_NE(r.err.find("line 101 differs"), std::string::npos)
-		    << command << ": " << r.err;
-		EXPECT_EQ(r.err.find("joined"), std::string::npos)
-		    << command << ": " << r.err;
+	const struct {
+		const char *line, *hint; // "": none
+	} starts[] = {
+	    {"v100001 v100002 5", ""},
+	    {"v100000 v100001 5", ""},
+	    {"v99999 v100000 5", "; it starts source 99999, as a later part "
+	                         "does: were the parts joined out of order?"},
+	};
+	for (const auto &c : starts) {
+		std::vector<std::string> w = v;
+		w.insert(w.begin() + 100, c.line);
+		write_file(dir / "past.txt", joined(w));
+		// A file, and the same through a pipe, which is read line by
+		// line.
+		for (const char *command :
+		     {"doubling-chain-seed -c past.list",
+		      "cat past.txt | doubling-chain-seed -c piped.list"}) {
+			Result r = shell_in(dir, command);
+			const std::string what =
+			    std::string(c.line) + ": " + command + ": " + r.err;
+			EXPECT_TRUE(r.exited(1)) << what << r.status;
+			EXPECT_NE(r.err.find("line 101 differs"),
+			          std::string::npos)
+			    << what;
+			if (*c.hint) {
+				EXPECT_NE(r.err.find(c.hint), std::string::npos)
+				    << what;
+			} else {
+				EXPECT_EQ(r.err.find("joined"),
+				          std::string::npos)
+				    << what;
+			}
+		}
 	}
 }
 

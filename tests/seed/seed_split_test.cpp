@@ -149,9 +149,10 @@ splits()
 	    // More parts than sources: the empty ones spread through.
 	    {s, 10, 20, nullptr, "part-01.txt", "part-20.txt"},
 	    {s, 100, 1000, nullptr, "part-0001.txt", "part-1000.txt"},
-	    // Names: a percent sign, those a list escapes, one that starts
-	    // as a part field, spaces.
+	    // Names: a percent sign before the number and after it, those a
+	    // list escapes, one that starts as a part field, spaces.
 	    {s, 10, 3, "100%%-%d", "100%-1", "100%-3"},
+	    {s, 10, 3, "%d%%", "1%", "3%"},
 	    {s, 10, 3, "a\\%d.txt", "a\\1.txt", "a\\3.txt"},
 	    {s, 10, 3, "line\n%d", "line\n1", "line\n3"},
 	    {s, 10, 3, "%d\r", "1\r", "3\r"},

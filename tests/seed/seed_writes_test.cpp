@@ -158,6 +158,25 @@ INSTANTIATE_TEST_SUITE_P(
 	                                : std::string("a_pipe"));
     });
 
+// The close of standard output is its last write: where it fails, every
+// form that writes says so, status 2, after what it wrote.
+TEST_F(SeedWrites, AFailedCloseIsAWriteError)
+{
+	const std::string g = quote(dir->path + "/graph-with-a-long-name");
+	for (const std::string &args : std::vector<std::string>{
+	         g, "-c " + quote(dir->path + "/one.list"),
+	         "--split 1797595200 10 2", "--make 1797595200 10", "--version",
+	         "--help"}) {
+		Result r = shell_in(*dir, preloaded({CLOSE_FAILS}) +
+		                              "doubling-chain-seed " + args);
+		EXPECT_TRUE(r.exited(2)) << args << ": " << r.status;
+		EXPECT_FALSE(r.out.empty()) << args;
+		EXPECT_EQ(r.err, "doubling-chain-seed: write error: "
+		                 "Input/output error\n")
+		    << args;
+	}
+}
+
 // A file size limit stops --make in several threads where it stops the
 // generator: all that is written is the graph's, up to the limit.
 TEST_F(SeedWrites, MakeStopsAtAFileSizeLimit)
