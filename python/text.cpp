@@ -224,8 +224,18 @@ write(py::handle second, py::handle n, py::handle file, py::handle part,
 	    made.second, made.part, made.format,
 	    [&put](const char *b, size_t size) {
 		    py::gil_scoped_acquire gil;
-		    put(py::bytes(b, size));
-		    return true;
+		    // A raw file object may take fewer bytes than it is given,
+		    // and says how many: the rest go again.
+		    for (;;) {
+			    py::object took = put(py::bytes(b, size));
+			    if (!py::isinstance<py::int_>(took))
+				    return true;
+			    auto n = took.cast<long long>();
+			    if (n <= 0 || size_t(n) >= size)
+				    return true;
+			    b += n;
+			    size -= size_t(n);
+		    }
 	    },
 	    made.settings);
 }

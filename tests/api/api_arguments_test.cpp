@@ -3,8 +3,10 @@
 // the process.
 #include <doubling-chain/doubling-chain.h>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace dc = doubling_chain;
 
@@ -41,6 +43,11 @@ TEST(ApiArguments, AreRefusedInTheToolsWords)
 	EXPECT_EQ(refusal([&] { dc::lines_of(wrong); }),
 	          "part 1/2 of the graph on 10 vertices holds the sources from "
 	          "1, not 1, to 6, not 7");
+	wrong = dc::part_of(10, 2, 2);
+	wrong.first--;
+	EXPECT_EQ(refusal([&] { dc::lines_of(wrong); }),
+	          "part 2/2 of the graph on 10 vertices holds the sources from "
+	          "6, not 5, to 10, not 10");
 	dc::Settings settings;
 	settings.threads = -1;
 	EXPECT_EQ(refusal([&] { dc::edges(1, dc::part_of(10), settings); }),
@@ -57,6 +64,16 @@ TEST(ApiArguments, AnInputThatCannotBeReadSaysWhy)
 	} catch (const std::runtime_error &e) {
 		EXPECT_STREQ(e.what(),
 		             "/no/such/file: No such file or directory");
+	}
+	// A descriptor that is not open.
+	int fd = open("/dev/null", O_RDONLY);
+	ASSERT_GE(fd, 0);
+	close(fd);
+	try {
+		dc::Input::descriptor(fd);
+		FAIL() << "taken";
+	} catch (const std::runtime_error &e) {
+		EXPECT_STREQ(e.what(), "Bad file descriptor");
 	}
 	// A directory opens, and cannot be read: the verdict says so.
 	dc::Input dir = dc::Input::file("/");

@@ -6,8 +6,11 @@
 
 #include <doubling-chain/doubling-chain.h>
 
+#include <ctime>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace dc = doubling_chain;
 
@@ -165,10 +168,44 @@ TEST(ApiSecondOf, FindsWhatTheSearchFinds)
 		    dc::Input::bytes(weight_changed(expected(1000, s), 1));
 		EXPECT_EQ(dc::second_of(none, s + day), std::nullopt);
 	}
+	// Lines enough, whose second line no second writes: nothing to find.
+	std::vector<std::string> lost = lines(g1000());
+	lost.erase(lost.begin() + 1);
+	dc::Input no_second = dc::Input::bytes(joined(lost));
+	EXPECT_EQ(dc::second_of(no_second, s + day), std::nullopt);
+	// The first four lines of a's graph, which b < a draws too: the
+	// search from a meets a first, from a - 1 meets b.
+	const uint32_t a = 1797453424, b = 1797168269;
+	for (auto [start, told] : {std::pair{a, a}, {a - 1, b}}) {
+		dc::Input four = dc::Input::bytes(cut_lines(expected(4, a), 4));
+		EXPECT_EQ(dc::second_of(four, start),
+		          std::optional<uint32_t>(told))
+		    << start;
+	}
 	for (const char *text : {"", "hello\n", "v1 v2 5\n"}) {
 		dc::Input bad = dc::Input::bytes(text);
 		EXPECT_THROW(dc::second_of(bad, s), std::runtime_error) << text;
 	}
+}
+
+// A descriptor is read from where it stands and left open; bytes held in
+// memory are written now.
+TEST(ApiInput, ADescriptorIsTheCallersAndBytesAreNew)
+{
+	Scratch dir;
+	write_file(dir / "g.txt", "before\n" + g1000());
+	int fd = open((dir / "g.txt").c_str(), O_RDONLY);
+	ASSERT_EQ(lseek(fd, 7, SEEK_SET), 7);
+	{
+		dc::Input in = dc::Input::descriptor(fd);
+		EXPECT_EQ(dc::check(in, s, 1000).message, "");
+	}
+	EXPECT_NE(fcntl(fd, F_GETFD), -1) << "closed";
+	close(fd);
+	const time_t before = std::time(nullptr);
+	const time_t written = dc::Input::bytes("").written_at();
+	EXPECT_GE(written, before);
+	EXPECT_LE(written, std::time(nullptr));
 }
 
 } // namespace

@@ -91,6 +91,15 @@ def test_threads_make_the_same_arrays(n, part):
     assert all(np.array_equal(a, b) for a, b in zip(one, four))
 
 
+# Threads past the CPUs are the CPUs, at the bounds of C's int and of
+# 64 bits.
+@pytest.mark.parametrize("threads", [2**31 - 1, 2**31, 2**63 - 1, 2**63])
+def test_any_threads_are_the_cpus(threads):
+    assert all(np.array_equal(a, b) for a, b in zip(
+        doubling_chain.edges(SECOND, 1000, None, threads),
+        doubling_chain.edges(SECOND, 1000)))
+
+
 SECOND_WORDS = 'SECOND must be a whole number from 0 to 4294967295, not "%s"'
 N_WORDS = 'N must be a whole number from 0 to 2147483647, not "%s"'
 PART_WORDS = ('the part must be K/P with K from 1 to P and P from 1 to '

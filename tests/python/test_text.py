@@ -98,6 +98,29 @@ def test_a_dropped_iterator_stops_the_making():
     assert time.monotonic() - started < 10
 
 
+class Takes(io.RawIOBase):
+    """A raw file object that takes at most `most` bytes a write, and says
+    how many, or None where it takes them all."""
+
+    def __init__(self, most):
+        self.most, self.got = most, bytearray()
+
+    def writable(self):
+        return True
+
+    def write(self, b):
+        taken = bytes(b)[:self.most or None]
+        self.got += taken
+        return len(taken) if self.most else None
+
+
+@pytest.mark.parametrize("most", [1000, None])
+def test_a_raw_file_object_gets_every_byte(most):
+    f = Takes(most)
+    doubling_chain.write(SECOND, 1025, f)
+    assert f.got == made(SECOND, 1025)
+
+
 def test_a_failed_write_is_the_file_objects_error():
     class Full(io.RawIOBase):
         def write(self, b):
