@@ -225,13 +225,21 @@ write(py::handle second, py::handle n, py::handle file, py::handle part,
 	    [&put](const char *b, size_t size) {
 		    py::gil_scoped_acquire gil;
 		    // A raw file object may take fewer bytes than it is given,
-		    // and says how many: the rest go again.
+		    // and says how many: the rest go again. One that takes
+		    // none, or says it took more, would lose them.
 		    for (;;) {
 			    py::object took = put(py::bytes(b, size));
 			    if (!py::isinstance<py::int_>(took))
 				    return true;
 			    auto n = took.cast<long long>();
-			    if (n <= 0 || size_t(n) >= size)
+			    if (n <= 0 || size_t(n) > size) {
+				    PyErr_Format(PyExc_OSError,
+				                 "the file object's write() "
+				                 "returned %lld for %zu bytes",
+				                 n, size);
+				    throw py::error_already_set();
+			    }
+			    if (size_t(n) == size)
 				    return true;
 			    b += n;
 			    size -= size_t(n);

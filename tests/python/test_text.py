@@ -121,6 +121,24 @@ def test_a_raw_file_object_gets_every_byte(most):
     assert f.got == made(SECOND, 1025)
 
 
+# What a write() says it took of a block of `size` bytes: none, fewer than
+# none, or one more than it was given.
+@pytest.mark.parametrize("took", [lambda size: 0, lambda size: -1,
+                                  lambda size: size + 1],
+                         ids=["none", "fewer than none", "one more"])
+def test_a_file_object_that_takes_none_or_says_more_fails(took):
+    class Odd(io.RawIOBase):
+        def write(self, b):
+            self.said = (took(len(b)), len(b))
+            return self.said[0]
+
+    f = Odd()
+    with pytest.raises(OSError) as raised:
+        doubling_chain.write(SECOND, 100000, f)
+    assert str(raised.value) == \
+        "the file object's write() returned %d for %d bytes" % f.said
+
+
 def test_a_failed_write_is_the_file_objects_error():
     class Full(io.RawIOBase):
         def write(self, b):
