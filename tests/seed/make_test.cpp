@@ -94,6 +94,19 @@ TEST(Make, PartsOfAnotherRand)
 	}
 }
 
+// Under such a rand(), whose one state the process shares, METIS's
+// lines, each of edges from sources far apart, cannot be drawn: status 2
+// and why, and not even the header.
+TEST(Make, MetisRefusedUnderAnotherRand)
+{
+	Result r = shell(preloaded({OTHER_RAND}) + quote(DOUBLING_CHAIN_SEED) +
+	                 " --make 1797595200 10 --format metis");
+	expect_run(r, 2, "",
+	           "doubling-chain-seed: --format metis draws a vertex's edges "
+	           "from places far apart in a run, which this C library's "
+	           "rand() cannot do at once\n");
+}
+
 // Four threads run ahead of a reader held up as far as their slots go,
 // and wait there for the chunks before to go out: once it reads, the graph
 // comes whole and in order. It answers at once, so a run whose threads
