@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sched.h>
 
 namespace
 {
@@ -117,6 +118,33 @@ TEST(Make, ThreadsWaitForAReaderHeldUp)
 	    {"-j4", "--make", "1797595200", "65537"}, "/dev/null", 10);
 	opt.read_after = 0.3;
 	expect_run(run(opt), 0, expected(65537, fixture_second), "");
+}
+
+// As many threads as -j asks, up to one a CPU, counted once a reader
+// held up has stopped them all; one alone without the model.
+TEST(Make, RunsTheThreadsThatJobsAsk)
+{
+	cpu_set_t set;
+	ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+	const int cpus = CPU_COUNT(&set);
+	std::string want;
+	for (int jobs : {1, 2, 4, 1024})
+		want += std::to_string(SEED_MODEL && jobs > 1
+		                           ? 1 + std::min(jobs, cpus)
+		                           : 1) +
+		        "\n";
+	Scratch dir;
+	Result r = shell_in(
+	    dir, "mkfifo f\nfor j in 1 2 4 1024; do\n" +
+	             quote(DOUBLING_CHAIN_SEED) +
+	             " -j$j --make 1797595200 300000 > f &\nexec 3< f\n"
+	             "head -c 1 <&3 > /dev/null\n"
+	             "for t in $(seq 500); do\n"
+	             "[ \"$(cut -d ' ' -f 3 /proc/$!/task/*/stat | sort -u)\" "
+	             "= S ] && break\nsleep 0.01\ndone\n"
+	             "ls /proc/$!/task | wc -l\n"
+	             "cat <&3 > /dev/null\nexec 3<&-\nwait $!\ndone");
+	expect_run(r, 0, want, "");
 }
 
 // The ends of the largest graph, each by a part of its own: source 1's 31
