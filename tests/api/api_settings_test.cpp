@@ -79,6 +79,24 @@ TEST(ApiSettings, ASinkThatSaysStopAtItsFirstOrLastBlockIsCalledNoMore)
 			}
 }
 
+// The header is a write too: a sink that says stop at it stops the making
+// there, where the header is the whole graph too.
+TEST(ApiSettings, ASinkThatSaysStopAtTheHeaderStops)
+{
+	for (dc::Format f :
+	     {dc::Format::mtx, dc::Format::dimacs, dc::Format::metis})
+		for (int n : {1, 1000}) {
+			int calls = 0;
+			EXPECT_FALSE(dc::write(s, dc::part_of(n), f,
+			                       [&](const char *, size_t) {
+				                       calls++;
+				                       return false;
+			                       }))
+			    << n;
+			EXPECT_EQ(calls, 1) << n;
+		}
+}
+
 // A sink held up 5 ms for each 64 kB, or for each 4000 edges: the making
 // takes two seconds, and reports how far it has come, twice a second,
 // each more than the one before, from the thread that called.

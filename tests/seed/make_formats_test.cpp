@@ -152,6 +152,9 @@ cases()
 		for (long long n : counts)
 			for (auto [k, p] : parts)
 				c.push_back({f, n, k, p});
+	// On one thread METIS's lines go out 64 kB at a time: the last line
+	// of the graph on 1297 vertices crosses the end of a block.
+	c.push_back({"metis", 1297, 1, 1});
 	return c;
 }
 

@@ -25,7 +25,9 @@ operands()
 	                  second = "SECOND must be a whole number from 0 to "
 	                           "4294967295, not ",
 	                  count = "N must be a whole number from 0 to "
-	                          "2147483647, not ";
+	                          "2147483647, not ",
+	                  format = "--format must be one of text, wel, wel0, "
+	                           "bin, mtx, dimacs, metis, not ";
 	return {
 	    {{"-m"}, "--make needs SECOND and N"},
 	    {{"-m", "5"}, "--make needs SECOND and N"},
@@ -71,6 +73,11 @@ operands()
 	    {{"-m", "5", "10", "--part", "2147483648/2147483648"},
 	     part + "\"2147483648/2147483648\""},
 	    {{"-m", "5", "10", "--part", "1\n/4"}, part + "\"1\\n/4\""},
+	    // A format by its whole name, as it is spelled.
+	    {{"-m", "5", "10", "--format", "met"}, format + "\"met\""},
+	    {{"-m", "5", "10", "--format", "metisx"}, format + "\"metisx\""},
+	    {{"-m", "5", "10", "--format", "METIS"}, format + "\"METIS\""},
+	    {{"-m", "5", "10", "--format", ""}, format + "\"\""},
 	};
 }
 

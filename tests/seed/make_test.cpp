@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sched.h>
 
 namespace
 {
@@ -94,6 +95,19 @@ TEST(Make, PartsOfAnotherRand)
 	}
 }
 
+// Under such a rand(), whose one state the process shares, METIS's
+// lines, each of edges from sources far apart, cannot be drawn: status 2
+// and why, and not even the header.
+TEST(Make, MetisRefusedUnderAnotherRand)
+{
+	Result r = shell(preloaded({OTHER_RAND}) + quote(DOUBLING_CHAIN_SEED) +
+	                 " --make 1797595200 10 --format metis");
+	expect_run(r, 2, "",
+	           "doubling-chain-seed: --format metis draws a vertex's edges "
+	           "from places far apart in a run, which this C library's "
+	           "rand() cannot do at once\n");
+}
+
 // Four threads run ahead of a reader held up as far as their slots go,
 // and wait there for the chunks before to go out: once it reads, the graph
 // comes whole and in order. It answers at once, so a run whose threads
@@ -104,6 +118,33 @@ TEST(Make, ThreadsWaitForAReaderHeldUp)
 	    {"-j4", "--make", "1797595200", "65537"}, "/dev/null", 10);
 	opt.read_after = 0.3;
 	expect_run(run(opt), 0, expected(65537, fixture_second), "");
+}
+
+// As many threads as -j asks, up to one a CPU, counted once a reader
+// held up has stopped them all; one alone without the model.
+TEST(Make, RunsTheThreadsThatJobsAsk)
+{
+	cpu_set_t set;
+	ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+	const int cpus = CPU_COUNT(&set);
+	std::string want;
+	for (int jobs : {1, 2, 4, 1024})
+		want += std::to_string(SEED_MODEL && jobs > 1
+		                           ? 1 + std::min(jobs, cpus)
+		                           : 1) +
+		        "\n";
+	Scratch dir;
+	Result r = shell_in(
+	    dir, "mkfifo f\nfor j in 1 2 4 1024; do\n" +
+	             quote(DOUBLING_CHAIN_SEED) +
+	             " -j$j --make 1797595200 300000 > f &\nexec 3< f\n"
+	             "head -c 1 <&3 > /dev/null\n"
+	             "for t in $(seq 500); do\n"
+	             "[ \"$(cut -d ' ' -f 3 /proc/$!/task/*/stat | sort -u)\" "
+	             "= S ] && break\nsleep 0.01\ndone\n"
+	             "ls /proc/$!/task | wc -l\n"
+	             "cat <&3 > /dev/null\nexec 3<&-\nwait $!\ndone");
+	expect_run(r, 0, want, "");
 }
 
 // The ends of the largest graph, each by a part of its own: source 1's 31

@@ -98,6 +98,9 @@ options()
 	     tool + "option '--quiet' doesn't allow an argument\n" + usage},
 	    {"--part 1/4 g.txt", 2, "", tool + "--part is only for --make\n"},
 	    {"-c --part 1/4", 2, "", tool + "--part is only for --make\n"},
+	    {"--format mtx g.txt", 2, "",
+	     tool + "--format is only for --make\n"},
+	    {"-c --format=mtx", 2, "", tool + "--format is only for --make\n"},
 	    // An operand in a message is escaped, as names are.
 	    {"-m 5 $'1\\n0'", 2, "",
 	     tool + "N must be a whole number from 0 to 2147483647, not "

@@ -68,6 +68,12 @@ on_terminal(const std::string &command)
 TEST(SeedTerminals, MakeShowsProgressIntoASlowReader)
 {
 	const std::string slowly = " | { sleep 1.5; cat > /dev/null; }";
+	// Held up again with 100000 bytes of the graph on 6440 vertices to go,
+	// more than a pipe holds, all of the second chunk's.
+	const std::string last_held =
+	    " | { sleep 1.5; head -c " +
+	    std::to_string(expected(6440, fixture_second).size() - 100000) +
+	    " > /dev/null; sleep 1; cat > /dev/null; }";
 	struct Case {
 		const char *what;
 		std::string command;
@@ -86,6 +92,16 @@ TEST(SeedTerminals, MakeShowsProgressIntoASlowReader)
 	     limited(19000, "doubling-chain-seed -j2 --make " + s + " 100000" +
 	                        slowly),
 	     "1568929"},
+	    // The last chunk held up: the line after it says 100 %, not
+	    // two chunks of lines where the second is short.
+	    {"where no thread can start, the last chunk held up",
+	     limited(19000, "doubling-chain-seed -j2 --make " + s + " 6440" +
+	                        last_held),
+	     "75529"},
+	    {"METIS's lines of a part on one thread",
+	     "doubling-chain-seed -j1 --make " + s +
+	         " 300000 --part 3/3 --format metis" + slowly,
+	     "100000"},
 	    {"into the terminal",
 	     "doubling-chain-seed --make " + s + " 300000 1>&2", nullptr},
 	};
