@@ -74,16 +74,19 @@ TEST_F(Examples, PkgConfig)
 		GTEST_SKIP() << not_installed("pkg-config");
 	const std::string pc =
 	    "PKG_CONFIG_PATH=" + quote(prefix() + "/lib/pkgconfig");
-	Result r = shell(
-	    "cd " + quote(dir->path) + " && g++ -std=c++17 " +
-	        quote(PROJECT_DIR "/examples/shortest/shortest.cpp") + " $(" +
-	        pc +
-	        " pkg-config --cflags --libs doubling-chain) "
-	        "-Wl,-rpath,$(" +
-	        pc +
-	        " pkg-config --variable=libdir doubling-chain) -o shortest-pc "
-	        "&& ./shortest-pc",
-	    300);
+	// pkg-config writes a space in a path after a backslash, which eval
+	// takes back.
+	Result r =
+	    shell("cd " + quote(dir->path) + " && eval \"g++ -std=c++17 " +
+	              quote(PROJECT_DIR "/examples/shortest/shortest.cpp") +
+	              " $(" + pc +
+	              " pkg-config --cflags --libs doubling-chain) "
+	              "-Wl,-rpath,$(" +
+	              pc +
+	              " pkg-config --variable=libdir doubling-chain) -o "
+	              "shortest-pc\" "
+	              "&& ./shortest-pc",
+	          300);
 	expect_run(r, 0, lightest, "");
 }
 

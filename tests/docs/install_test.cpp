@@ -92,8 +92,10 @@ TEST(Install, PutsEveryComponentUnderThePrefix)
 		    "cp -a " + quote(prefix) + " " + moved +
 		    "\nexport PKG_CONFIG_PATH=" + moved +
 		    "/" INSTALL_LIBDIR "/pkgconfig\n"
-		    "got=$(for v in includedir libdir; do realpath "
-		    "\"$(pkg-config --variable=$v doubling-chain)\"; done)\n"
+		    // pkg-config writes a space in a path after a backslash.
+		    "got=$(for v in includedir libdir; do "
+		    "p=$(pkg-config --variable=$v doubling-chain); "
+		    "realpath \"${p//\\\\ / }\"; done)\n"
 		    "want=$(realpath " +
 		    moved + "/include " + moved +
 		    "/" INSTALL_LIBDIR ")\n"
