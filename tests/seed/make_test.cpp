@@ -100,8 +100,10 @@ TEST(Make, PartsOfAnotherRand)
 // and why, and not even the header.
 TEST(Make, MetisRefusedUnderAnotherRand)
 {
-	Result r = shell(preloaded({OTHER_RAND}) + quote(DOUBLING_CHAIN_SEED) +
-	                 " --make 1797595200 10 --format metis");
+	Scratch dir;
+	Result r = shell_in(dir, preloaded({OTHER_RAND}) +
+	                             "doubling-chain-seed --make 1797595200 10 "
+	                             "--format metis");
 	expect_run(r, 2, "",
 	           "doubling-chain-seed: --format metis draws a vertex's edges "
 	           "from places far apart in a run, which this C library's "
