@@ -142,8 +142,10 @@ propose(Search &s, uint32_t seed)
 }
 
 // Kept out of line: inlined into the pool's std::function, its scan
-// compiles to an instruction more a seed.
-__attribute__((noinline)) void
+// compiles to an instruction more a seed. Where its loops fall among the
+// cache lines moved the whole search by 4 % between builds of the same
+// code: it starts on a line of its own, whatever the code before it.
+__attribute__((noinline, aligned(64))) void
 search_model(Search &s, bool alone)
 {
 	// Not a vector: zeroing it would cost more than a short search.
