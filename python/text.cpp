@@ -229,7 +229,10 @@ write(py::handle second, py::handle n, py::handle file, py::handle part,
 		    // none, or says it took more, would lose them.
 		    for (;;) {
 			    py::object took = put(py::bytes(b, size));
-			    if (!py::isinstance<py::int_>(took))
+			    // None, or True as some wrappers say: the block
+			    // whole.
+			    if (!py::isinstance<py::int_>(took) ||
+			        py::isinstance<py::bool_>(took))
 				    return true;
 			    auto n = took.cast<long long>();
 			    if (n <= 0 || size_t(n) > size) {

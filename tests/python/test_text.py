@@ -100,7 +100,7 @@ def test_a_dropped_iterator_stops_the_making():
 
 class Takes(io.RawIOBase):
     """A raw file object that takes at most `most` bytes a write, and says
-    how many, or None where it takes them all."""
+    how many, or takes them all and says `most`, None or True."""
 
     def __init__(self, most):
         self.most, self.got = most, bytearray()
@@ -109,12 +109,14 @@ class Takes(io.RawIOBase):
         return True
 
     def write(self, b):
-        taken = bytes(b)[:self.most or None]
-        self.got += taken
-        return len(taken) if self.most else None
+        if self.most in (None, True):
+            self.got += b
+            return self.most
+        self.got += bytes(b)[:self.most]
+        return min(len(b), self.most)
 
 
-@pytest.mark.parametrize("most", [1000, None])
+@pytest.mark.parametrize("most", [1000, None, True])
 def test_a_raw_file_object_gets_every_byte(most):
     f = Takes(most)
     doubling_chain.write(SECOND, 1025, f)
